@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/messages.h"
+#include "text/messages.h"
 
 // Drops every message, so a benchmark measures the core and not a recorder.
 class DiscardingReporter : public MessageReporter {

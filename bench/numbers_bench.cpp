@@ -1,5 +1,5 @@
-#include "calc/numberreader.h"
-#include "calc/roundedtext.h"
+#include "text/numberreader.h"
+#include "text/roundedtext.h"
 
 #include <benchmark/benchmark.h>
 

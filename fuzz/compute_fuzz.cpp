@@ -10,12 +10,12 @@
 //   mass-volume unit, use formulas (1 or 0), decimal separator ("." or ",")
 
 #include "calc/compute.h"
-#include "calc/numberreader.h"
 #include "check.h"
-#include "chemdata/errors.h"
 #include "chemdata/tables.h"
 #include "recorder.h"
 #include "shippeddata.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
 
 #include <algorithm>
 #include <cstdint>

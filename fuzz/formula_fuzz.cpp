@@ -8,9 +8,9 @@
 #include "formula/molarmass.h"
 #include "formula/normality.h"
 #include "formula/parser.h"
-#include "formula/subscripts.h"
 #include "recorder.h"
 #include "shippeddata.h"
+#include "text/subscripts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,10 +3,10 @@
 // grammar and with strtod, and the text shown for every accepted value must
 // read back as the value shown.
 
-#include "calc/numberreader.h"
-#include "calc/roundedtext.h"
 #include "check.h"
-#include "chemdata/errors.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+#include "text/roundedtext.h"
 
 #include <cerrno>
 #include <cmath>

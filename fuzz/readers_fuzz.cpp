@@ -5,9 +5,9 @@
 // that line's partial record.
 
 #include "check.h"
-#include "chemdata/errors.h"
 #include "chemdata/tables.h"
-#include "formula/subscripts.h"
+#include "text/errors.h"
+#include "text/subscripts.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // subnormals, values far beyond 2^63) and every count of decimals. Input: the
 // 8 bytes of a double, 4 bytes of the count, 1 byte picking the separator.
 
-#include "calc/numberreader.h"
-#include "calc/roundedtext.h"
 #include "check.h"
-#include "chemdata/errors.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+#include "text/roundedtext.h"
 
 #include <cmath>
 #include <cstdint>

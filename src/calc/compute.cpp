@@ -1,10 +1,10 @@
 #include "calc/compute.h"
 
-#include "calc/roundedtext.h"
 #include "formula/molarmass.h"
 #include "formula/normality.h"
 #include "formula/parser.h"
-#include "formula/subscripts.h"
+#include "text/roundedtext.h"
+#include "text/subscripts.h"
 
 #include <cmath>
 #include <limits>

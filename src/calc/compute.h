@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calc/numberreader.h"
 #include "chemdata/tables.h"
-#include "formula/messages.h"
+#include "text/messages.h"
+#include "text/numberreader.h"
 
 #include <cstdint>
 #include <optional>

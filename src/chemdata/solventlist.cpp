@@ -1,6 +1,6 @@
 #include "chemdata/solventlist.h"
 
-#include "formula/subscripts.h"
+#include "text/subscripts.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "chemdata/tables.h"
 
-#include "chemdata/errors.h"
-#include "formula/subscripts.h"
+#include "text/errors.h"
+#include "text/subscripts.h"
+#include "text/trim.h"
 
 #include <array>
 #include <cerrno>
@@ -103,16 +104,6 @@ void parseSolvents(TSolvents &solvents, std::string_view content)
 }
 
 } // namespace
-
-std::string_view TrimmedBlanks(std::string_view text)
-{
-    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 std::int32_t TextToInteger(std::string_view text)
 {

@@ -58,7 +58,3 @@ void ReadSolvents(TSolvents &solvents, const std::filesystem::path &folder = {})
 // and nothing after them. "  42" -> 42, "-7" -> -7; "", "4 ", "1.5" and
 // values outside 32 bits throw ConvertError("\"<text>\" is an invalid integer").
 std::int32_t TextToInteger(std::string_view text);
-
-// The text without the characters of codes 0 to 32 at either end: the trim of
-// the data files' text fields and of the numbers typed into the window.
-std::string_view TrimmedBlanks(std::string_view text);

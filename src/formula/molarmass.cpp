@@ -1,6 +1,6 @@
 #include "formula/molarmass.h"
 
-#include "calc/roundedtext.h"
+#include "text/roundedtext.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chemdata/tables.h"
-#include "formula/messages.h"
 #include "formula/parser.h"
+#include "text/messages.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "ui_help.h"
 
-#include "formula/subscripts.h"
+#include "text/subscripts.h"
 
 #include <QFontDatabase>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/messages.h"
+#include "text/messages.h"
 
 class QWidget;
 

@@ -2,10 +2,10 @@
 
 #include "ui_solutions.h"
 
-#include "calc/roundedtext.h"
 #include "chemdata/solventlist.h"
-#include "formula/subscripts.h"
 #include "help.h"
+#include "text/roundedtext.h"
+#include "text/subscripts.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "calc/compute.h"
 
-#include "chemdata/errors.h"
 #include "recorder.h"
+#include "text/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "calc/roundedtext.h"
 #include "chemdata/solventlist.h"
 #include "chemdata/tables.h"
+#include "text/roundedtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "chemdata/tables.h"
 
-#include "chemdata/errors.h"
+#include "text/errors.h"
 
 #include <gtest/gtest.h>
 

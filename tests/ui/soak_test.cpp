@@ -6,10 +6,10 @@
 
 #include "windowtest.h"
 
-#include "calc/numberreader.h"
-#include "chemdata/errors.h"
-#include "formula/subscripts.h"
 #include "help.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+#include "text/subscripts.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "windowtest.h"
 
-#include "formula/subscripts.h"
+#include "text/subscripts.h"
 
 #include <QMenu>
 

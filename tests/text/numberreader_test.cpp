@@ -1,6 +1,6 @@
-#include "calc/numberreader.h"
+#include "text/numberreader.h"
 
-#include "chemdata/errors.h"
+#include "text/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formula/subscripts.h"
+#include "text/subscripts.h"
 
 #include <gtest/gtest.h>
 

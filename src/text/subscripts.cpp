@@ -1,4 +1,4 @@
-#include "formula/subscripts.h"
+#include "text/subscripts.h"
 
 // No subscript digit's bytes hold an ASCII digit and vice versa, so one
 // left-to-right pass that maps each character does the whole conversion.

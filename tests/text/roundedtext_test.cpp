@@ -1,4 +1,4 @@
-#include "calc/roundedtext.h"
+#include "text/roundedtext.h"
 
 #include <gtest/gtest.h>
 

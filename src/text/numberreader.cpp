@@ -1,7 +1,7 @@
-#include "calc/numberreader.h"
+#include "text/numberreader.h"
 
-#include "chemdata/errors.h"
-#include "chemdata/tables.h"
+#include "text/errors.h"
+#include "text/trim.h"
 
 #include <charconv>
 #include <cmath>
