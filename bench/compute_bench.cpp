@@ -70,10 +70,9 @@ void ComputeWorkedExample(benchmark::State &state)
     ReadElements(elements, TITRELLA_DATA);
     const TConcentrationSettings settings;
     const NumberFormat format;
-    DiscardingReporter reporter;
     TSolutionValues values;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComputeConcentration(example.input, settings, elements, format, reporter, values));
+        benchmark::DoNotOptimize(ComputeConcentration(example.input, settings, elements, format, values));
     state.SetLabel(example.tag);
 }
 BENCHMARK(ComputeWorkedExample)->DenseRange(0, int(Examples.size()) - 1);

@@ -10,6 +10,7 @@
 //   mass-volume unit, use formulas (1 or 0), decimal separator ("." or ",")
 
 #include "calc/compute.h"
+#include "changes.h"
 #include "check.h"
 #include "chemdata/tables.h"
 #include "recorder.h"
@@ -130,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TSolutionValues values;
     TConcentrationOutput output;
     try {
-        output = ComputeConcentration(input, settings, ShippedElements(), format, recorder, values);
+        output = ComputeConcentration(input, settings, ShippedElements(), format, values);
     } catch (const ConvertError &error) {
         std::vector<const std::string *> read = { &input.SoluteQty, &input.SolventDensity, &input.SolventVolume };
         if (input.SoluteKindIndex == 3)
@@ -145,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
+    const SplitChanges shown(output, recorder);
     std::size_t validations = 0;
     for (const MessageRecorder::Message &message : recorder.messages) {
         FUZZ_CHECK(message.Caption == "Data error" || message.Caption == "Molecule error"
@@ -153,31 +155,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++validations;
     }
     FUZZ_CHECK(validations <= 1);
-    FUZZ_CHECK(output.Focus.has_value() == (validations == 1));
+    FUZZ_CHECK(shown.focus.has_value() == (validations == 1));
     if (validations == 1) {
         FUZZ_CHECK(recorder.messages.size() == 1);
-        FUZZ_CHECK(output.Texts.empty() && output.Labels.empty() && !output.NormalityEnabled);
+        FUZZ_CHECK(shown.writes.empty() && shown.labels.empty() && !shown.normalityEnabled);
         return 0;
     }
 
-    for (const auto &[field, text] : output.Texts) {
+    for (const auto &[field, text] : shown.writes) {
         FUZZ_CHECK(!containsNoNumberWord(text));
         FUZZ_CHECK(text.empty() || readsAsNumber(text, format));
     }
-    for (const auto &[label, text] : output.Labels) {
+    for (const auto &[label, text] : shown.labels) {
         static const std::set<std::string> units = { "mg", "g", "kg", "mmol", "mol" };
         FUZZ_CHECK(units.contains(text));
     }
     if (!recorder.messages.empty() && recorder.messages.back().Caption == "Molecule error") {
-        FUZZ_CHECK(output.Texts.size() == 1 && output.Texts[0].first == ResultField::SolventMolWeight);
+        FUZZ_CHECK(shown.writes.size() == 1 && shown.writes[0].first == ResultField::SolventMolWeight);
     }
     const std::string warning = "Invalid " + input.SoluteTypeText + "!";
     if (!recorder.messages.empty() && recorder.messages.back().Text == warning
         && recorder.messages.back().Caption == "Data error") {
         FUZZ_CHECK(input.SoluteTypeIndex != 0);
-        FUZZ_CHECK(output.NormalityEnabled == false);
+        FUZZ_CHECK(shown.normalityEnabled == false);
     }
-    if (output.NormalityEnabled == true)
+    if (shown.normalityEnabled == true)
         FUZZ_CHECK(input.SoluteTypeIndex != 0);
     return 0;
 }

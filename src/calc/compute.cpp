@@ -74,21 +74,28 @@ double toBaseUnit(double quantity, QuantityKind kind, int unit)
     return quantity;
 }
 
-class OutputWriter {
+// Collects the changes in order; the parser's and the molar mass's messages
+// arrive through the reporter interface and take their place among the writes.
+class ChangeList : public MessageReporter {
 public:
-    OutputWriter(TConcentrationOutput &output, std::int32_t decimals, std::string_view separator)
-        : m_output(output)
+    ChangeList(TConcentrationOutput &output, std::int32_t decimals, std::string_view separator)
+        : m_changes(output.Changes)
         , m_decimals(decimals)
         , m_separator(separator)
     {
-        // Every result field once, and the two that are cleared before their
-        // value: no growth on the way.
-        m_output.Texts.reserve(std::size_t(ResultField::Normality) + 1 + 2);
-        m_output.Labels.reserve(std::size_t(UnitLabel::QtySolvent) + 1);
+        // Every result field, its unit labels, the two clears and a message: no growth on the way.
+        m_changes.reserve(std::size_t(ResultField::Normality) + 1 + std::size_t(UnitLabel::QtySolvent) + 1 + 5);
     }
 
-    void write(ResultField field, double value) { m_output.Texts.emplace_back(field, text(value)); }
-    void clear(ResultField field) { m_output.Texts.emplace_back(field, std::string()); }
+    void showMessage(std::string_view caption, std::string_view text, MessageIcon icon) override
+    {
+        m_changes.emplace_back(TShowMessage { std::string(caption), std::string(text), icon });
+    }
+    void focus(InputField field) { m_changes.emplace_back(TFocusInput { field }); }
+    void enableNormality(bool enabled) { m_changes.emplace_back(TEnableNormality { enabled }); }
+
+    void write(ResultField field, double value) { m_changes.emplace_back(TShowResult { field, text(value) }); }
+    void clear(ResultField field) { m_changes.emplace_back(TShowResult { field, std::string() }); }
 
     // Grams, shown as mg below 1 and as kg above 1000.
     void mass(ResultField field, UnitLabel label, double grams)
@@ -116,23 +123,30 @@ private:
     void withUnit(ResultField field, UnitLabel label, double value, const char *unit)
     {
         write(field, value);
-        m_output.Labels.emplace_back(label, unit);
+        m_changes.emplace_back(TShowUnit { label, unit });
     }
 
-    TConcentrationOutput &m_output;
+    std::vector<TWindowChange> &m_changes;
     std::int32_t m_decimals;
     std::string_view m_separator;
 };
 
 } // namespace
 
+double ConcentrationInUnit(double gramsPerLitre, int unitIndex)
+{
+    constexpr int MilligramsPerLitre = 1;
+    return unitIndex == MilligramsPerLitre ? gramsPerLitre * 1000 : gramsPerLitre;
+}
+
 TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, const TConcentrationSettings &settings,
-    const TElements &elements, const NumberFormat &format, MessageReporter &reporter, TSolutionValues &values)
+    const TElements &elements, const NumberFormat &format, TSolutionValues &values)
 {
     TConcentrationOutput output;
+    ChangeList out(output, settings.ResultDecimals, format.DecimalSeparator);
     auto refuse = [&](const char *text, InputField field) {
-        reporter.showMessage("Data error", text, MessageIcon::Error);
-        output.Focus = field;
+        out.showMessage("Data error", text, MessageIcon::Error);
+        out.focus(field);
         return output;
     };
     constexpr int Volume = 3;
@@ -155,12 +169,10 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     if (!(values.SolventVolume > 0))
         return refuse("Missing or invalid solvent volume!", InputField::SolventVolume);
 
-    OutputWriter out(output, settings.ResultDecimals, format.DecimalSeparator);
-
     const std::string solventFormula
         = SubscriptsToDigits(settings.UseFormulas ? input.SolventListText : input.SolventName);
     values.SolventMolWeight
-        = MolecularWeight(ParseFormula(solventFormula, reporter), elements, settings.AtomDecimals, reporter);
+        = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
@@ -171,19 +183,19 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
 
     for (std::size_t i = 0; i < formula.size(); ++i) {
         if (!allowedInFormula(formula[i])) {
-            reporter.showMessage(
+            out.showMessage(
                 "Molecule error", "Invalid character: " + std::string(characterAt(formula, i)), MessageIcon::Error);
             return output;
         }
     }
 
-    const TMoleculeAtoms atoms = ParseFormula(formula, reporter);
+    const TMoleculeAtoms atoms = ParseFormula(formula, out);
     if (atoms.Count <= 0) {
         out.clear(ResultField::Normality);
-        output.NormalityEnabled = false;
+        out.enableNormality(false);
         return output;
     }
-    values.SoluteMolWeight = MolecularWeight(atoms, elements, settings.AtomDecimals, reporter);
+    values.SoluteMolWeight = MolecularWeight(atoms, elements, settings.AtomDecimals, out);
     out.write(ResultField::SoluteMolWeight, values.SoluteMolWeight);
 
     const double Q = values.SoluteQuantity;
@@ -222,10 +234,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     out.amount(ResultField::QtySolvent, UnitLabel::QtySolvent, values.SolventMoles);
     out.write(ResultField::Molarity, values.SolutionMolarity);
     out.write(ResultField::Molality, values.SolutionMolality);
-    constexpr int MilligramsPerLitre = 1;
-    out.write(ResultField::Concentration,
-        input.ConcentrationUnitIndex == MilligramsPerLitre ? values.SolutionConcentration * 1000
-                                                           : values.SolutionConcentration);
+    out.write(ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
 
     values.MoleFraction = ratio(values.SoluteMoles, values.SoluteMoles + values.SolventMoles);
     out.write(ResultField::MolFractSolute, values.MoleFraction);
@@ -245,7 +254,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     out.write(ResultField::MassVolPercent, values.MassVolumePercent);
 
     out.clear(ResultField::Normality);
-    output.NormalityEnabled = false;
+    out.enableNormality(false);
     if (input.SoluteTypeIndex == 0)
         return output;
     // The groups are counted apart from the normality, so that no molarity can
@@ -253,13 +262,13 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     const int groups = AcidBaseGroups(input.SoluteTypeText, formula);
     if (groups == 0) {
         values.SolutionNormality = -1;
-        reporter.showMessage("Data error", "Invalid " + input.SoluteTypeText + "!", MessageIcon::Warning);
+        out.showMessage("Data error", "Invalid " + input.SoluteTypeText + "!", MessageIcon::Warning);
         return output;
     }
     values.SolutionNormality = groups * values.SolutionMolarity;
     if (std::isnan(values.SolutionNormality))
         return output; // no molarity without a solute weight: the field stays empty and disabled
-    output.NormalityEnabled = true;
+    out.enableNormality(true);
     out.write(ResultField::Normality, values.SolutionNormality);
     return output;
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
+#include <variant>
 #include <vector>
 
 // What "Compute" reads from the window: field texts and list positions as shown.
@@ -81,19 +81,47 @@ enum class UnitLabel { SolventMass, SoluteMass, QtySolute, QtySolvent };
 
 enum class InputField { SoluteFormula, SoluteDensity, SoluteQty, SolventDensity, SolventVolume };
 
-// What to change in the window, in the order the changes are made. An empty
-// text clears its field; a result that cannot be computed (a division by a
-// zero weight or mass) comes as an empty text too.
+// The concentration's number in the unit at that position of its list:
+// mg/L is 1000 × the g/L value; mg/ml and g/L show the same number.
+//   (309.732, 1) -> 309732,  (309.732, 0) -> 309.732,  (309.732, 2) -> 309.732
+double ConcentrationInUnit(double gramsPerLitre, int unitIndex);
+
+// One change to the window. Compute returns its changes in the order it makes
+// them, messages included, and the window plays them in that order: so a
+// message box shows over exactly the results written before it.
+struct TShowResult {
+    ResultField Field;
+    std::string Text; // empty: clear the field; also a result without a value (a division by a zero weight or mass)
+};
+struct TShowUnit {
+    UnitLabel Label;
+    std::string Text;
+};
+struct TEnableNormality {
+    bool Enabled;
+};
+struct TShowMessage {
+    std::string Caption;
+    std::string Text;
+    MessageIcon Icon;
+};
+struct TFocusInput {
+    InputField Field;
+};
+using TWindowChange = std::variant<TShowResult, TShowUnit, TEnableNormality, TShowMessage, TFocusInput>;
+
 struct TConcentrationOutput {
-    std::vector<std::pair<ResultField, std::string>> Texts;
-    std::vector<std::pair<UnitLabel, std::string>> Labels;
-    std::optional<bool> NormalityEnabled;
-    std::optional<InputField> Focus;
+    std::vector<TWindowChange> Changes;
 };
 
 // The whole of "Compute": validates the inputs (the first fault is reported
 // and ends it), works out weights, amounts, masses, concentrations and
 // percentages, and says what to write. A number field holding no number
 // throws ConvertError ("\"abc\" is an invalid float") before anything changes.
+//
+//   NaCl, molarity 5.3, water, 0.25 L ->  SolventMolWeight "18.02", SoluteMolWeight "58.44",
+//                                          SolventMass "250" g, ..., Normality "" (disabled)
+//   an empty formula                   ->  message "You must enter a solute!", focus SoluteFormula
+//   NaCl as a mineral acid             ->  every result, Normality "" (disabled), then "Invalid mineral acid!"
 TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, const TConcentrationSettings &settings,
-    const TElements &elements, const NumberFormat &format, MessageReporter &reporter, TSolutionValues &values);
+    const TElements &elements, const NumberFormat &format, TSolutionValues &values);

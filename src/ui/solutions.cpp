@@ -328,17 +328,30 @@ void TfSolutions::btConcentrationClick()
 
     const TConcentrationSettings settings { m_settings.AtomDecimals, m_settings.DensityDecimals,
         m_settings.ResultDecimals, m_settings.MassVolumeUnit, m_settings.UseFormulas };
-    const TConcentrationOutput output
-        = ComputeConcentration(input, settings, Elements, regionalNumbers(), m_messages, m_values);
+    const TConcentrationOutput output = ComputeConcentration(input, settings, Elements, regionalNumbers(), m_values);
+    for (const TWindowChange &change : output.Changes)
+        std::visit([this](const auto &step) { play(step); }, change);
+}
 
-    for (const auto &[field, value] : output.Texts)
-        m_resultFields[std::size_t(field)]->setText(qt(value));
-    for (const auto &[label, value] : output.Labels)
-        m_unitLabels[std::size_t(label)]->setText(qt(value));
-    if (output.NormalityEnabled)
-        ui->edNormality->setEnabled(*output.NormalityEnabled);
-    if (output.Focus)
-        m_inputFields[std::size_t(*output.Focus)]->setFocus();
+void TfSolutions::play(const TShowResult &step)
+{
+    m_resultFields[std::size_t(step.Field)]->setText(qt(step.Text));
+}
+void TfSolutions::play(const TShowUnit &step)
+{
+    m_unitLabels[std::size_t(step.Label)]->setText(qt(step.Text));
+}
+void TfSolutions::play(const TEnableNormality &step)
+{
+    ui->edNormality->setEnabled(step.Enabled);
+}
+void TfSolutions::play(const TShowMessage &step)
+{
+    m_messages.showMessage(step.Caption, step.Text, step.Icon);
+}
+void TfSolutions::play(const TFocusInput &step)
+{
+    m_inputFields[std::size_t(step.Field)]->setFocus();
 }
 
 void TfSolutions::mFileExitClick()

@@ -80,6 +80,13 @@ private:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    // The steps of a Compute, played on the window in their order.
+    void play(const TShowResult &step);
+    void play(const TShowUnit &step);
+    void play(const TEnableNormality &step);
+    void play(const TShowMessage &step);
+    void play(const TFocusInput &step);
+
     void setAtomDecimals(QAction *chosen, std::int32_t decimals);
     void setDensityDecimals(QAction *chosen, std::int32_t decimals);
     void setResultDecimals(QAction *chosen, std::int32_t decimals);

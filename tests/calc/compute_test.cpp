@@ -1,5 +1,6 @@
 #include "calc/compute.h"
 
+#include "changes.h"
 #include "recorder.h"
 #include "text/errors.h"
 
@@ -11,11 +12,6 @@ namespace {
 
 using enum ResultField;
 
-struct Shown {
-    std::map<ResultField, std::string> texts;
-    std::map<UnitLabel, std::string> labels;
-    TConcentrationOutput output;
-};
 
 class ComputeTest : public ::testing::Test {
 protected:
@@ -39,15 +35,9 @@ protected:
         return input;
     }
 
-    Shown compute(const TConcentrationInput &input, const NumberFormat &format = {})
+    SplitChanges compute(const TConcentrationInput &input, const NumberFormat &format = {})
     {
-        Shown shown;
-        shown.output = ComputeConcentration(input, settings, elements, format, recorder, values);
-        for (const auto &[field, text] : shown.output.Texts)
-            shown.texts[field] = text;
-        for (const auto &[label, text] : shown.output.Labels)
-            shown.labels[label] = text;
-        return shown;
+        return SplitChanges(ComputeConcentration(input, settings, elements, format, values), recorder);
     }
 
     TElements elements;
@@ -119,14 +109,14 @@ TEST_F(ComputeTest, WorkedExamples)
         SCOPED_TRACE(example.tag);
         settings = example.settings;
         recorder.messages.clear();
-        const Shown shown = compute(example.input);
+        const SplitChanges shown = compute(example.input);
         EXPECT_TRUE(recorder.messages.empty());
         for (const auto &[field, text] : example.texts)
             EXPECT_EQ(shown.texts.at(field), text) << "field " << int(field);
         for (const auto &[label, text] : example.labels)
             EXPECT_EQ(shown.labels.at(label), text) << "label " << int(label);
-        EXPECT_EQ(shown.output.NormalityEnabled, example.input.SoluteTypeIndex != 0);
-        EXPECT_FALSE(shown.output.Focus);
+        EXPECT_EQ(shown.normalityEnabled, example.input.SoluteTypeIndex != 0);
+        EXPECT_FALSE(shown.focus);
     }
 }
 
@@ -159,13 +149,13 @@ TEST_F(ComputeTest, ValidationStopsAtTheFirstFault)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
         recorder.messages.clear();
-        const Shown shown = compute(c.input);
+        const SplitChanges shown = compute(c.input);
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages[0].Caption, "Data error");
         EXPECT_EQ(recorder.messages[0].Text, c.message);
         EXPECT_EQ(recorder.messages[0].Icon, MessageIcon::Error);
-        EXPECT_EQ(shown.output.Focus, c.focus);
-        EXPECT_TRUE(shown.output.Texts.empty());
+        EXPECT_EQ(shown.focus, c.focus);
+        EXPECT_TRUE(shown.writes.empty());
     }
 }
 
@@ -186,7 +176,7 @@ TEST_F(ComputeTest, TextThatIsNoNumberThrowsBeforeAnythingChanges)
 
 TEST_F(ComputeTest, RegionalCommaSeparator)
 {
-    const Shown shown = compute(inWater("NaCl", 0, "5,3", "0,25"), { ",", "." });
+    const SplitChanges shown = compute(inWater("NaCl", 0, "5,3", "0,25"), { ",", "." });
     EXPECT_EQ(shown.texts.at(Concentration), "309,732");
     EXPECT_EQ(shown.texts.at(SolventMolWeight), "18,02");
 }
@@ -211,13 +201,13 @@ TEST_F(ComputeTest, FormulaCharactersAndParse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formula);
         recorder.messages.clear();
-        const Shown shown = compute(inWater(c.formula, 0, "1", "1"));
+        const SplitChanges shown = compute(inWater(c.formula, 0, "1", "1"));
         EXPECT_EQ(recorder.texts(), c.messages);
-        EXPECT_EQ(shown.output.Texts.size(), c.texts);
+        EXPECT_EQ(shown.writes.size(), c.texts);
         EXPECT_EQ(shown.texts.at(SolventMolWeight), "18.02");
         if (c.texts == 2) {
             EXPECT_EQ(shown.texts.at(Normality), "");
-            EXPECT_EQ(shown.output.NormalityEnabled, false);
+            EXPECT_EQ(shown.normalityEnabled, false);
         }
     }
     EXPECT_EQ(recorder.messages.size(), 0u);
@@ -234,13 +224,13 @@ TEST_F(ComputeTest, UnitSwitchingAtTheLimits)
         const char *massText, *massUnit;
     } masses[] = { { "1", "1000", "g" }, { "1.5", "1.5", "kg" }, { "0.0005", "500", "mg" }, { "0.001", "1", "g" } };
     for (const auto &c : masses) {
-        const Shown shown = compute(inWater("NaCl", 1, "0.1", c.volume));
+        const SplitChanges shown = compute(inWater("NaCl", 1, "0.1", c.volume));
         EXPECT_EQ(shown.texts.at(SolventMass), c.massText) << c.volume;
         EXPECT_EQ(shown.labels.at(UnitLabel::SolventMass), c.massUnit) << c.volume;
         EXPECT_EQ(shown.texts.at(QtySolute), "0.1");
         EXPECT_EQ(shown.labels.at(UnitLabel::QtySolute), "mol");
     }
-    const Shown shown = compute(inWater("NaCl", 1, "0.05", "1"));
+    const SplitChanges shown = compute(inWater("NaCl", 1, "0.05", "1"));
     EXPECT_EQ(shown.texts.at(QtySolute), "50");
     EXPECT_EQ(shown.labels.at(UnitLabel::QtySolute), "mmol");
 }
@@ -250,13 +240,13 @@ TEST_F(ComputeTest, NormalityWarningLeavesTheOtherResults)
     TConcentrationInput input = inWater("CH3OH", 0, "1", "1");
     input.SoluteTypeIndex = 2;
     input.SoluteTypeText = "organic acid";
-    const Shown shown = compute(input);
+    const SplitChanges shown = compute(input);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].Caption, "Data error");
     EXPECT_EQ(recorder.messages[0].Text, "Invalid organic acid!");
     EXPECT_EQ(recorder.messages[0].Icon, MessageIcon::Warning);
     EXPECT_EQ(shown.texts.at(Normality), "");
-    EXPECT_EQ(shown.output.NormalityEnabled, false);
+    EXPECT_EQ(shown.normalityEnabled, false);
     EXPECT_EQ(shown.texts.at(Molarity), "1");
 }
 
@@ -265,7 +255,7 @@ TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
     // No solvent formula: the custom solvent while names are shown.
     TConcentrationInput custom = inWater("NaCl", 0, "1", "1");
     custom.SolventName = "";
-    Shown shown = compute(custom);
+    SplitChanges shown = compute(custom);
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_EQ(shown.texts.at(SolventMolWeight), "0");
     EXPECT_EQ(shown.texts.at(QtySolvent), "");
@@ -304,7 +294,7 @@ TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
     unknown.SoluteTypeText = "mineral base";
     shown = compute(unknown);
     EXPECT_EQ(shown.texts.at(Normality), "");
-    EXPECT_EQ(shown.output.NormalityEnabled, false);
+    EXPECT_EQ(shown.normalityEnabled, false);
 
     // Numbers too large for a double.
     shown = compute(inWater("NaCl", 2, "1e308", "1e-300"));
