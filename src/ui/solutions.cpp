@@ -101,6 +101,9 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     connectItem(ui->mOptionsConc2, &TfSolutions::mOptionsConc2Click);
     connectItem(ui->mOptionsConc3, &TfSolutions::mOptionsConc3Click);
     connectItem(ui->mOptionsConcMVmg, &TfSolutions::mOptionsConcMVmgClick);
+    connectItem(ui->mEditCopyResults, &TfSolutions::mEditCopyResultsClick);
+    connectItem(ui->mToolsWorking, &TfSolutions::mToolsWorkingClick);
+    connectItem(ui->mToolsDilution, &TfSolutions::mToolsDilutionClick);
     connectItem(ui->mHelpHelp, &TfSolutions::mHelpHelpClick);
     connectItem(ui->mHelpAbout, &TfSolutions::mHelpAboutClick);
 
@@ -438,6 +441,18 @@ void TfSolutions::mOptionsConcMVmgClick()
     const bool nowChecked = !ui->mOptionsConcMVmg->isChecked();
     ui->mOptionsConcMVmg->setChecked(nowChecked);
     m_settings.MassVolumeUnit = nowChecked ? "mg/dl" : "g/dl";
+}
+
+void TfSolutions::mEditCopyResultsClick()
+{
+}
+
+void TfSolutions::mToolsWorkingClick()
+{
+}
+
+void TfSolutions::mToolsDilutionClick()
+{
 }
 
 void TfSolutions::mHelpHelpClick()

@@ -77,6 +77,9 @@ private:
     void mOptionsConc2Click();
     void mOptionsConc3Click();
     void mOptionsConcMVmgClick();
+    void mEditCopyResultsClick();
+    void mToolsWorkingClick();
+    void mToolsDilutionClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
 
