@@ -17,6 +17,7 @@
 #include "shippeddata.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
+#include "text/visible.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -136,11 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::vector<const std::string *> read = { &input.SoluteQty, &input.SolventDensity, &input.SolventVolume };
         if (input.SoluteKindIndex == 3)
             read.push_back(&input.SoluteDensity);
-        // The message, as a C string, ends at a NUL byte of the field's text.
         const std::string message = error.what();
         FUZZ_CHECK(std::any_of(read.begin(), read.end(), [&](const std::string *field) {
-            const std::string full = "\"" + *field + "\" is an invalid float";
-            return message == full.substr(0, full.find('\0')) && !readsAsNumber(*field, format);
+            return message == "\"" + VisibleControls(*field) + "\" is an invalid float"
+                && !readsAsNumber(*field, format);
         }));
         FUZZ_CHECK(recorder.messages.empty());
         return 0;

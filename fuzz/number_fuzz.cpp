@@ -7,6 +7,7 @@
 #include "text/errors.h"
 #include "text/numberreader.h"
 #include "text/roundedtext.h"
+#include "text/visible.h"
 
 #include <cerrno>
 #include <cmath>
@@ -109,8 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         value = TextToFloat(text, format);
     } catch (const ConvertError &error) {
-        const std::string message = "\"" + text + "\" is an invalid float";
-        FUZZ_CHECK(error.what() == message.substr(0, message.find('\0'))); // a C string ends at a NUL
+        FUZZ_CHECK(error.what() == "\"" + VisibleControls(text) + "\" is an invalid float");
         FUZZ_CHECK(!text.empty());
         FUZZ_CHECK(!reading || outOfRange);
         return 0;

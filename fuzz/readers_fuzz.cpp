@@ -9,6 +9,7 @@
 #include "text/errors.h"
 #include "text/subscripts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -109,9 +110,9 @@ void checkReader(const std::string &content, const std::vector<std::string> &lin
     if (error) {
         FUZZ_CHECK(failing < lines.size());
         FUZZ_CHECK(table.size() == failing + 1);
-        // An error message ends at a NUL byte of the field's text.
-        const bool cut = lines[failing].find('\0') != std::string::npos;
-        FUZZ_CHECK(error->front() == '"' && (cut || error->ends_with("\" is an invalid integer")));
+        // Control characters of the field are shown as pictures, so the message is whole.
+        FUZZ_CHECK(error->front() == '"' && error->ends_with("\" is an invalid integer"));
+        FUZZ_CHECK(std::none_of(error->begin(), error->end(), [](char c) { return c >= 0 && c < 0x20; }));
     } else {
         FUZZ_CHECK(table.size() == lines.size());
     }

@@ -5,6 +5,7 @@
 #include "formula/parser.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
+#include "text/visible.h"
 
 #include <cmath>
 #include <limits>
@@ -171,8 +172,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
 
     const std::string solventFormula
         = SubscriptsToDigits(settings.UseFormulas ? input.SolventListText : input.SolventName);
-    values.SolventMolWeight
-        = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
+    values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
@@ -184,7 +184,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     for (std::size_t i = 0; i < formula.size(); ++i) {
         if (!allowedInFormula(formula[i])) {
             out.showMessage(
-                "Molecule error", "Invalid character: " + std::string(characterAt(formula, i)), MessageIcon::Error);
+                "Molecule error", "Invalid character: " + VisibleControls(characterAt(formula, i)), MessageIcon::Error);
             return output;
         }
     }
@@ -234,7 +234,8 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     out.amount(ResultField::QtySolvent, UnitLabel::QtySolvent, values.SolventMoles);
     out.write(ResultField::Molarity, values.SolutionMolarity);
     out.write(ResultField::Molality, values.SolutionMolality);
-    out.write(ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
+    out.write(
+        ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
 
     values.MoleFraction = ratio(values.SoluteMoles, values.SoluteMoles + values.SolventMoles);
     out.write(ResultField::MolFractSolute, values.MoleFraction);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/visible.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,11 +26,13 @@ public:
     using RunError::RunError;
 };
 
-// "\"<text>\" <what>", the form of every conversion error's message.
+// "\"<text>\" <what>", the form of every conversion error's message; control
+// characters of the text are shown as their pictures (see VisibleControls).
 inline std::string QuotedMessage(std::string_view text, std::string_view what)
 {
+    const std::string shown = VisibleControls(text);
     std::string message;
-    message.reserve(text.size() + what.size() + 3);
-    message.append("\"").append(text).append("\" ").append(what);
+    message.reserve(shown.size() + what.size() + 3);
+    message.append("\"").append(shown).append("\" ").append(what);
     return message;
 }

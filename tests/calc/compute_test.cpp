@@ -12,7 +12,6 @@ namespace {
 
 using enum ResultField;
 
-
 class ComputeTest : public ::testing::Test {
 protected:
     void SetUp() override { ReadElements(elements, TITRELLA_FIXTURES "/good"); }
@@ -190,6 +189,7 @@ TEST_F(ComputeTest, FormulaCharactersAndParse)
     } cases[] = {
         { "Na Cl", { "Invalid character:  " }, 1 },
         { "NaCl ", { "Invalid character:  " }, 1 },
+        { "Na\tCl", { "Invalid character: ␉" }, 1 }, // a control character is shown as its picture
         { "NaCl·H2O", { "Invalid character: ·" }, 1 },
         { "CuSO4.5H2O", { "Invalid character: ." }, 1 },
         { "Na\xF0(Cl", { "Invalid character: \xF0" }, 1 }, // a broken sequence stops at "("

@@ -70,6 +70,9 @@ TEST(ReadElements, MassIsTheLastNineCharactersWithFiveDecimals)
     EXPECT_EQ(readError(ReadElements, elements, " 26 Fe Iron             1.2.3"), "\"    12.3\" is an invalid integer");
     // A line shorter than nine characters is its own mass field.
     EXPECT_EQ(readError(ReadElements, elements, "  1 H"), "\"  1 H\" is an invalid integer");
+    // Control characters in a field show as pictures; a NUL no longer cuts the message.
+    EXPECT_EQ(readError(ReadElements, elements, std::string("\0 1 H  Hydrogen         1.00794", 31)),
+        "\"␀ 1\" is an invalid integer");
 }
 
 TEST(ReadTables, LineEndsEmptyLinesAndCtrlZ)

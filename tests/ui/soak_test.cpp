@@ -10,6 +10,7 @@
 #include "text/errors.h"
 #include "text/numberreader.h"
 #include "text/subscripts.h"
+#include "text/visible.h"
 
 #include <QApplication>
 
@@ -202,7 +203,7 @@ protected:
         if (message.Caption == "Molecule error") {
             const std::string prefix = "Invalid character: ";
             return text.starts_with(prefix) && text.size() > prefix.size()
-                && SubscriptsToDigits(formula).find(text.substr(prefix.size())) != std::string::npos;
+                && VisibleControls(SubscriptsToDigits(formula)).find(text.substr(prefix.size())) != std::string::npos;
         }
         if (message.Caption == "Invalid data")
             return text == "Invalid molecule formula!" || std::regex_match(text, invalidAtom);
@@ -235,7 +236,7 @@ protected:
             const std::string &error = errors.messages[seenErrors];
             bool quotesAField = false;
             for (const char *name : { "edSoluteDensity", "edSoluteQty", "edSolventDensity", "edSolventVolume" })
-                quotesAField = quotesAField || error == "\"" + text(name) + "\" is an invalid float";
+                quotesAField = quotesAField || error == "\"" + VisibleControls(text(name)) + "\" is an invalid float";
             EXPECT_TRUE(quotesAField) << error;
         }
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal box came up";
