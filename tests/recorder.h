@@ -2,6 +2,7 @@
 
 #include "text/messages.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     void showMessage(std::string_view caption, std::string_view text, MessageIcon icon) override
     {
         messages.push_back({ std::string(caption), std::string(text), icon });
+        if (onMessage)
+            onMessage(messages.back());
     }
 
     std::vector<std::string> texts() const
@@ -28,4 +31,6 @@ public:
     }
 
     std::vector<Message> messages;
+    // Called while the message is shown, as a modal box would be.
+    std::function<void(const Message &)> onMessage;
 };

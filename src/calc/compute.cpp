@@ -95,7 +95,8 @@ public:
     void focus(InputField field) { m_changes.emplace_back(TFocusInput { field }); }
     void enableNormality(bool enabled) { m_changes.emplace_back(TEnableNormality { enabled }); }
 
-    void write(ResultField field, double value) { m_changes.emplace_back(TShowResult { field, text(value) }); }
+    void write(ResultField field, double value) { show(field, text(value)); }
+    void show(ResultField field, std::string text) { m_changes.emplace_back(TShowResult { field, std::move(text) }); }
     void clear(ResultField field) { m_changes.emplace_back(TShowResult { field, std::string() }); }
 
     // Grams, shown as mg below 1 and as kg above 1000.
@@ -140,6 +141,11 @@ double ConcentrationInUnit(double gramsPerLitre, int unitIndex)
     return unitIndex == MilligramsPerLitre ? gramsPerLitre * 1000 : gramsPerLitre;
 }
 
+std::string ConcentrationText(double gramsPerLitre, int unitIndex, std::int32_t decimals, std::string_view separator)
+{
+    return RoundedText(ConcentrationInUnit(gramsPerLitre, unitIndex), decimals, separator);
+}
+
 TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, const TConcentrationSettings &settings,
     const TElements &elements, const NumberFormat &format, TSolutionValues &values)
 {
@@ -171,7 +177,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
         return refuse("Missing or invalid solvent volume!", InputField::SolventVolume);
 
     const std::string solventFormula
-        = SubscriptsToDigits(settings.UseFormulas ? input.SolventListText : input.SolventName);
+        = SubscriptsToDigits(settings.UseFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName);
     values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass

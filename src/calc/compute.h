@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,10 +22,13 @@ struct TConcentrationInput {
     std::string SoluteQty;
     int SoluteUnitIndex = -1; // position in the unit list of the kind
     std::string SolventListText; // the solvent list's text
-    std::string SolventName; // the field beside the list: the other form of the solvent
+    bool SolventIsCustom = false; // the list's custom entry is chosen
+    std::string SolventName; // the field beside the list: the other form of the solvent, or a custom formula
     std::string SolventDensity; // g/ml
     std::string SolventVolume; // L
     int ConcentrationUnitIndex = 2; // 0 mg/ml, 1 mg/L, 2 g/L
+
+    bool operator==(const TConcentrationInput &) const = default;
 };
 
 struct TConcentrationSettings {
@@ -33,6 +37,8 @@ struct TConcentrationSettings {
     std::int32_t ResultDecimals = 3;
     std::string MassVolumeUnit = "g/dl";
     bool UseFormulas = false;
+
+    bool operator==(const TConcentrationSettings &) const = default;
 };
 
 // The working values of the last computation, kept by the window from one
@@ -85,6 +91,9 @@ enum class InputField { SoluteFormula, SoluteDensity, SoluteQty, SolventDensity,
 // mg/L is 1000 × the g/L value; mg/ml and g/L show the same number.
 //   (309.732, 1) -> 309732,  (309.732, 0) -> 309.732,  (309.732, 2) -> 309.732
 double ConcentrationInUnit(double gramsPerLitre, int unitIndex);
+
+// The concentration field's text: ConcentrationInUnit, rounded as every result.
+std::string ConcentrationText(double gramsPerLitre, int unitIndex, std::int32_t decimals, std::string_view separator);
 
 // One change to the window. Compute returns its changes in the order it makes
 // them, messages included, and the window plays them in that order: so a

@@ -11,6 +11,9 @@
 #include <QCloseEvent>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QStyle>
+
+#include <variant>
 
 namespace {
 
@@ -31,15 +34,17 @@ NumberFormat regionalNumbers()
     return { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
 }
 
-void setResultLook(QLineEdit *field, bool result)
+// Cream while enabled, with dark text that stays readable under a dark theme;
+// a disabled result field looks disabled as usual. An out-of-date result shows
+// its text in the disabled-text colour.
+void setResultLook(QLineEdit *field, bool result, bool outOfDate = false)
 {
-    // Cream while enabled, with dark text that stays readable under a dark
-    // theme; a disabled result field looks disabled as usual.
     QPalette palette = QApplication::palette(field);
     if (result) {
+        const QColor text = outOfDate ? palette.color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
         for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
             palette.setColor(group, QPalette::Base, ResultBackground);
-            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Text, text);
         }
     }
     field->setPalette(palette);
@@ -78,6 +83,19 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
 
     connect(ui->edSoluteFormula, &QLineEdit::editingFinished, this,
         [this] { react(&TfSolutions::edSoluteFormulaEditingDone); });
+    connect(ui->edSolventName, &QLineEdit::editingFinished, this,
+        [this] { react(&TfSolutions::edSolventNameEditingDone); });
+    connect(ui->cobUConcentration, &QComboBox::currentIndexChanged, this,
+        [this] { react(&TfSolutions::cobUConcentrationChange); });
+    // Typing and the unit list have no reaction of their own, but they can put
+    // the results out of date.
+    for (QLineEdit *input : { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventName,
+             ui->edSolventDensity, ui->edSolventVolume })
+        connect(input, &QLineEdit::textChanged, this, &TfSolutions::noteInputChange);
+    connect(ui->cobUSoluteQty, &QComboBox::currentIndexChanged, this, &TfSolutions::noteInputChange);
+    // A custom solvent's formula is typed just before its density.
+    setTabOrder(ui->edSoluteQty, ui->edSolventName);
+    setTabOrder(ui->edSolventName, ui->edSolventDensity);
     connect(
         ui->cobSoluteKind, &QComboBox::currentIndexChanged, this, [this] { react(&TfSolutions::cobSoluteKindChange); });
     connect(ui->cobSoluteType, &QComboBox::currentIndexChanged, this,
@@ -115,6 +133,87 @@ TfSolutions::~TfSolutions() = default;
 void TfSolutions::react(void (TfSolutions::*reaction)())
 {
     RunReported(m_errors, [&] { (this->*reaction)(); });
+    noteInputChange();
+}
+
+TConcentrationInput TfSolutions::readInputs() const
+{
+    TConcentrationInput input;
+    input.SoluteFormula = text(ui->edSoluteFormula);
+    input.SoluteTypeIndex = ui->cobSoluteType->currentIndex();
+    input.SoluteTypeText = ui->cobSoluteType->currentText().toStdString();
+    input.SoluteKindIndex = ui->cobSoluteKind->currentIndex();
+    input.SoluteKindText = ui->cobSoluteKind->currentText().toStdString();
+    input.SoluteDensity = text(ui->edSoluteDensity);
+    input.SoluteQty = text(ui->edSoluteQty);
+    input.SoluteUnitIndex = ui->cobUSoluteQty->currentIndex();
+    input.SolventListText = ui->cobSolventName->currentText().toStdString();
+    input.SolventIsCustom = ui->cobSolventName->currentIndex() == 0;
+    input.SolventName = text(ui->edSolventName);
+    input.SolventDensity = text(ui->edSolventDensity);
+    input.SolventVolume = text(ui->edSolventVolume);
+    input.ConcentrationUnitIndex = ui->cobUConcentration->currentIndex();
+    return input;
+}
+
+TConcentrationSettings TfSolutions::computeSettings() const
+{
+    return { m_settings.AtomDecimals, m_settings.DensityDecimals, m_settings.ResultDecimals, m_settings.MassVolumeUnit,
+        m_settings.UseFormulas };
+}
+
+// Once a Compute has written results, any change of what it would read marks
+// them all out of date. The concentration unit is left out: a change of it
+// rewrites the concentration instead.
+void TfSolutions::noteInputChange()
+{
+    if (!m_resultsFrom)
+        return;
+    TConcentrationInput now = readInputs();
+    now.ConcentrationUnitIndex = m_resultsFrom->input.ConcentrationUnitIndex;
+    if (now == m_resultsFrom->input && computeSettings() == m_resultsFrom->settings)
+        return;
+    for (std::size_t field = 0; field < m_resultFields.size(); ++field)
+        setOutOfDate(field, true);
+}
+
+void TfSolutions::setOutOfDate(std::size_t field, bool outOfDate)
+{
+    if (m_outOfDate[field] == outOfDate)
+        return;
+    m_outOfDate[field] = outOfDate;
+    QLineEdit *edit = m_resultFields[field];
+    setResultLook(edit, true, outOfDate);
+    const QString base = edit->property("definition").toString();
+    const QString update = QStringLiteral("Press Compute to update.");
+    edit->setToolTip(outOfDate ? (base.isEmpty() ? update : base + QLatin1Char('\n') + update) : base);
+}
+
+int TfSolutions::gridColumn(QWidget *widget) const
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    ui->loFields->getItemPosition(ui->loFields->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+    return column;
+}
+
+// A result too long for its field widens the fields of its column for the rest
+// of the run, so that no number is ever shown cut.
+void TfSolutions::fitResults()
+{
+    for (QLineEdit *result : m_resultFields) {
+        const int frame = 2 * result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+        const QMargins margins = result->textMargins();
+        // QLineEdit keeps two pixels on each side of its text, and one for the cursor.
+        const int needed = result->fontMetrics().horizontalAdvance(result->text()) + frame + margins.left()
+            + margins.right() + 2 * 2 + 1;
+        if (needed <= result->width())
+            continue;
+        const int column = gridColumn(result);
+        for (QLineEdit *number : m_numberFields) {
+            if (gridColumn(number) == column && number->width() < needed)
+                number->setFixedWidth(needed);
+        }
+    }
 }
 
 // A checkable QAction flips its own check mark when triggered; the menu items
@@ -139,12 +238,12 @@ void TfSolutions::styleFields()
         if (field->isReadOnly())
             setResultLook(field, true);
     }
-    for (QLineEdit *field : { ui->edSoluteMolWeight, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventMolWeight,
-             ui->edSolventDensity, ui->edSolventVolume, ui->edQtySolute, ui->edQtySolvent, ui->edSoluteMass,
-             ui->edSolventMass, ui->edMolFractSolute, ui->edConcentration, ui->edMolarity, ui->edMolality,
-             ui->edNormality, ui->edMolPercent, ui->edMassPercent, ui->edVolPercent, ui->edMassVolPercent }) {
+    m_numberFields = { ui->edSoluteMolWeight, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventMolWeight,
+        ui->edSolventDensity, ui->edSolventVolume, ui->edQtySolute, ui->edQtySolvent, ui->edSoluteMass,
+        ui->edSolventMass, ui->edMolFractSolute, ui->edConcentration, ui->edMolarity, ui->edMolality, ui->edNormality,
+        ui->edMolPercent, ui->edMassPercent, ui->edVolPercent, ui->edMassVolPercent };
+    for (QLineEdit *field : m_numberFields)
         field->setFixedWidth(numberWidth);
-    }
     ui->btConcentration->setFixedWidth(numberWidth);
     // The unit list keeps its room while hidden, so changing the quantity kind moves nothing.
     const int unitWidth = fontMetrics().horizontalAdvance(QStringLiteral("mg/ml")) + 40;
@@ -194,12 +293,16 @@ void TfSolutions::FormCreate()
     ui->mOptionsSolventsShort->trigger();
 }
 
+// A listed solvent shows its formula or name and its density in read-only
+// cream fields; the custom entry lets the user type both.
 void TfSolutions::setListedSolventState(bool listed)
 {
-    QLineEdit *field = ui->edSolventDensity;
-    field->setReadOnly(listed);
-    field->setFocusPolicy(listed ? Qt::ClickFocus : Qt::StrongFocus);
-    setResultLook(field, listed);
+    for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity }) {
+        field->setReadOnly(listed);
+        field->setFocusPolicy(listed ? Qt::ClickFocus : Qt::StrongFocus);
+        setResultLook(field, listed);
+    }
+    ui->laSolventName2->setText(listed && m_settings.UseFormulas ? QStringLiteral("Name") : QStringLiteral("Formula"));
 }
 
 void TfSolutions::showSolventDensity(double density)
@@ -224,15 +327,18 @@ void TfSolutions::FillSolventList(
         ui->cobSolventName->setCurrentIndex(list.WaterPosition);
     }
     ui->edSolventName->setText(qt(list.WaterOtherForm));
-    setListedSolventState(true);
+    // With no water listed the custom entry stays selected, and its density can be typed.
+    setListedSolventState(list.WaterPosition != 0);
     ui->edSolventDensity->setText(qt(RoundedText(density, decimals, regionalNumbers().DecimalSeparator)));
 }
 
 void TfSolutions::cobSolventNameChange()
 {
     if (ui->cobSolventName->currentIndex() == 0) {
+        // A formula typed for the custom solvent stays while it stays chosen.
+        if (ui->edSolventDensity->isReadOnly())
+            ui->edSolventName->clear();
         setListedSolventState(false);
-        ui->edSolventName->clear();
         return;
     }
     setListedSolventState(true);
@@ -305,6 +411,25 @@ void TfSolutions::FillQuantityUnits(const std::string &key)
     }
 }
 
+void TfSolutions::edSolventNameEditingDone()
+{
+    if (ui->edSolventName->isReadOnly())
+        return;
+    const QString subscripted = qt(DigitsToSubscripts(text(ui->edSolventName)));
+    if (subscripted != ui->edSolventName->text())
+        ui->edSolventName->setText(subscripted);
+}
+
+// The unit list labels the concentration: its number follows the unit at once.
+void TfSolutions::cobUConcentrationChange()
+{
+    if (!m_concentrationWritten)
+        return;
+    ui->edConcentration->setText(qt(ConcentrationText(m_values.SolutionConcentration,
+        ui->cobUConcentration->currentIndex(), m_settings.ResultDecimals, regionalNumbers().DecimalSeparator)));
+    fitResults();
+}
+
 void TfSolutions::edSoluteFormulaEditingDone()
 {
     const QString subscripted = qt(DigitsToSubscripts(text(ui->edSoluteFormula)));
@@ -314,31 +439,26 @@ void TfSolutions::edSoluteFormulaEditingDone()
 
 void TfSolutions::btConcentrationClick()
 {
-    TConcentrationInput input;
-    input.SoluteFormula = text(ui->edSoluteFormula);
-    input.SoluteTypeIndex = ui->cobSoluteType->currentIndex();
-    input.SoluteTypeText = ui->cobSoluteType->currentText().toStdString();
-    input.SoluteKindIndex = ui->cobSoluteKind->currentIndex();
-    input.SoluteKindText = ui->cobSoluteKind->currentText().toStdString();
-    input.SoluteDensity = text(ui->edSoluteDensity);
-    input.SoluteQty = text(ui->edSoluteQty);
-    input.SoluteUnitIndex = ui->cobUSoluteQty->currentIndex();
-    input.SolventListText = ui->cobSolventName->currentText().toStdString();
-    input.SolventName = text(ui->edSolventName);
-    input.SolventDensity = text(ui->edSolventDensity);
-    input.SolventVolume = text(ui->edSolventVolume);
-    input.ConcentrationUnitIndex = ui->cobUConcentration->currentIndex();
-
-    const TConcentrationSettings settings { m_settings.AtomDecimals, m_settings.DensityDecimals,
-        m_settings.ResultDecimals, m_settings.MassVolumeUnit, m_settings.UseFormulas };
+    const TConcentrationInput input = readInputs();
+    const TConcentrationSettings settings = computeSettings();
+    m_concentrationWritten = false;
     const TConcentrationOutput output = ComputeConcentration(input, settings, Elements, regionalNumbers(), m_values);
-    for (const TWindowChange &change : output.Changes)
+    bool wroteResults = false;
+    for (const TWindowChange &change : output.Changes) {
+        wroteResults = wroteResults || std::holds_alternative<TShowResult>(change);
         std::visit([this](const auto &step) { play(step); }, change);
+    }
+    if (wroteResults)
+        m_resultsFrom = PressInputs { input, settings };
 }
 
 void TfSolutions::play(const TShowResult &step)
 {
     m_resultFields[std::size_t(step.Field)]->setText(qt(step.Text));
+    setOutOfDate(std::size_t(step.Field), false);
+    if (step.Field == ResultField::Concentration)
+        m_concentrationWritten = true;
+    fitResults();
 }
 void TfSolutions::play(const TShowUnit &step)
 {
@@ -443,17 +563,11 @@ void TfSolutions::mOptionsConcMVmgClick()
     m_settings.MassVolumeUnit = nowChecked ? "mg/dl" : "g/dl";
 }
 
-void TfSolutions::mEditCopyResultsClick()
-{
-}
+void TfSolutions::mEditCopyResultsClick() { }
 
-void TfSolutions::mToolsWorkingClick()
-{
-}
+void TfSolutions::mToolsWorkingClick() { }
 
-void TfSolutions::mToolsDilutionClick()
-{
-}
+void TfSolutions::mToolsDilutionClick() { }
 
 void TfSolutions::mHelpHelpClick()
 {

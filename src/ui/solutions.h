@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TfSolutions;
@@ -58,6 +60,8 @@ private:
     void FillQuantityUnits(const std::string &key);
 
     void edSoluteFormulaEditingDone();
+    void edSolventNameEditingDone();
+    void cobUConcentrationChange();
     void cobSoluteKindChange();
     void cobSolventNameChange();
     void btConcentrationClick();
@@ -94,6 +98,12 @@ private:
     void setDensityDecimals(QAction *chosen, std::int32_t decimals);
     void setResultDecimals(QAction *chosen, std::int32_t decimals);
     void setListedSolventState(bool listed);
+    TConcentrationInput readInputs() const;
+    TConcentrationSettings computeSettings() const;
+    void noteInputChange();
+    void setOutOfDate(std::size_t field, bool outOfDate);
+    void fitResults();
+    int gridColumn(QWidget *widget) const;
     void showSolventDensity(double density);
     void react(void (TfSolutions::*reaction)());
     void connectItem(QAction *item, void (TfSolutions::*reaction)());
@@ -111,7 +121,17 @@ private:
     TSettings m_settings;
     TSolutionValues m_values;
 
+    // What the results on the screen were computed from.
+    struct PressInputs {
+        TConcentrationInput input;
+        TConcentrationSettings settings;
+    };
+    std::optional<PressInputs> m_resultsFrom;
+    bool m_concentrationWritten = false; // by the last press
+    std::array<bool, 15> m_outOfDate {};
+
     std::array<QLineEdit *, 15> m_resultFields {};
+    std::vector<QLineEdit *> m_numberFields;
     std::array<QLabel *, 4> m_unitLabels {};
     std::array<QLineEdit *, 5> m_inputFields {};
 };

@@ -308,9 +308,38 @@ TEST_F(ComputeTest, SolventFormulaComesFromTheListWhenItShowsFormulas)
     input.SolventName = "dichloromethane";
     settings.UseFormulas = true;
     EXPECT_EQ(compute(input).texts.at(SolventMolWeight), "84.93");
-    input.SolventListText = "--custom--";
-    compute(input);
-    EXPECT_EQ(recorder.texts(), std::vector<std::string> { "Invalid molecule formula!" });
+}
+
+TEST_F(ComputeTest, CustomSolventTakesItsTypedFormulaInBothListForms)
+{
+    struct Case {
+        const char *tag;
+        bool formulasShown;
+        const char *formula;
+        const char *weight;
+        std::vector<std::string> messages;
+        const char *moleFraction;
+    } cases[] = {
+        { "names, no formula: weight 0 and no message", false, "", "0", {}, "" },
+        { "formulas, no formula: the same, not the entry's own text", true, "", "0", {}, "" },
+        { "names, acetone typed", false, "C₃H₆O", "58.09", {}, "0.068" },
+        { "formulas, acetone typed", true, "C3H6O", "58.09", {}, "0.068" },
+        { "a malformed formula gets the parser's message", true, "c3", "0", { "Invalid molecule formula!" }, "" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        TConcentrationInput input = inWater("NaCl", 0, "1", "1");
+        input.SolventListText = "--custom--";
+        input.SolventIsCustom = true;
+        input.SolventName = c.formula;
+        input.SolventDensity = "0.79";
+        settings.UseFormulas = c.formulasShown;
+        recorder.messages.clear();
+        const SplitChanges shown = compute(input);
+        EXPECT_EQ(recorder.texts(), c.messages);
+        EXPECT_EQ(shown.texts.at(SolventMolWeight), c.weight);
+        EXPECT_EQ(shown.texts.at(MolFractSolute), c.moleFraction);
+    }
 }
 
 TEST_F(ComputeTest, VolumePercentOnlyForAVolume)

@@ -3,6 +3,11 @@
 #include "text/subscripts.h"
 
 #include <QMenu>
+#include <QStyle>
+
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -100,10 +105,15 @@ TEST_F(SolutionsWindow, TabReachesOnlyTheInputFieldsAndTheButton)
     EXPECT_EQ(tabOrder(),
         (std::vector<std::string> {
             "edSoluteFormula", "edSoluteDensity", "edSoluteQty", "edSolventVolume", "btConcentration" }));
+    // The custom solvent's formula and density are typed, in that order.
     choose("cobSolventName", QStringLiteral("--custom--"));
     EXPECT_EQ(tabOrder(),
-        (std::vector<std::string> { "edSoluteFormula", "edSoluteDensity", "edSoluteQty", "edSolventDensity",
-            "edSolventVolume", "btConcentration" }));
+        (std::vector<std::string> { "edSoluteFormula", "edSoluteDensity", "edSoluteQty", "edSolventName",
+            "edSolventDensity", "edSolventVolume", "btConcentration" }));
+    choose("cobSolventName", QStringLiteral("ethanol"));
+    EXPECT_EQ(tabOrder(),
+        (std::vector<std::string> {
+            "edSoluteFormula", "edSoluteDensity", "edSoluteQty", "edSolventVolume", "btConcentration" }));
 }
 
 TEST_F(SolutionsWindow, MissingOrBrokenDataFileIsReportedAndTheWindowGoesOn)
@@ -246,7 +256,7 @@ TEST_F(SolutionsWindow, PrecisionAndUnitOptionsShowAtTheNextCompute)
     item("mOptionsConcMVmg")->trigger();
     choose("cobUConcentration", QStringLiteral("mg/L"));
     EXPECT_EQ(text("edQtySolute"), "1.325");
-    EXPECT_EQ(text("edConcentration"), "309.732");
+    EXPECT_EQ(text("edConcentration"), "309732"); // the unit list relabels its number at once
     compute();
     EXPECT_EQ(text("edQtySolute"), "1.32");
     EXPECT_EQ(text("edSoluteMass"), "77.43");
@@ -527,6 +537,320 @@ TEST_F(SolutionsWindow, ExitClosesTheWindowAndEndsTheEventLoop)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
+}
+
+// What the result fields show, by name, at one moment.
+using FieldTexts = std::map<std::string, std::string>;
+
+const char *const ResultFieldNames[] = { "edSolventMolWeight", "edSoluteMolWeight", "edSolventMass", "edSoluteMass",
+    "edQtySolute", "edQtySolvent", "edMolarity", "edMolality", "edConcentration", "edMolFractSolute", "edMolPercent",
+    "edMassPercent", "edVolPercent", "edMassVolPercent", "edNormality" };
+
+TEST_F(SolutionsWindow, EachMessageShowsOverTheResultsWrittenBeforeIt)
+{
+    struct Case {
+        const char *tag;
+        const char *formula;
+        const char *characteristic;
+        const char *customSolvent; // a formula typed for the custom solvent, or null for water
+        const char *message;
+        FieldTexts shown; // the fields that hold a text while the box is up; all others are empty
+        bool normalityEnabled;
+    } cases[] = {
+        { "a solvent formula's message comes before anything is shown", "NaCl", "none", "Xx",
+            "Molecule's chemical formula contains invalid atom Xx!", {}, false },
+        { "an invalid character: only the solvent weight", "Na Cl", "none", nullptr,
+            "Invalid character:  ", { { "edSolventMolWeight", "18.02" } }, false },
+        { "a malformed solute: only the solvent weight", "2H2O", "none", nullptr, "Invalid molecule formula!",
+            { { "edSolventMolWeight", "18.02" } }, false },
+        { "an unknown solute element: the solute weight not yet written", "NaXx", "none", nullptr,
+            "Molecule's chemical formula contains invalid atom Xx!", { { "edSolventMolWeight", "18.02" } }, false },
+        { "no acid group: every result of the press is shown", "NaCl", "mineral acid", nullptr, "Invalid mineral acid!",
+            { { "edSolventMolWeight", "18.02" }, { "edSoluteMolWeight", "58.44" }, { "edSolventMass", "1000" },
+                { "edSoluteMass", "58.44" }, { "edQtySolute", "1" }, { "edQtySolvent", "55.494" },
+                { "edMolarity", "1" }, { "edMolality", "1" }, { "edConcentration", "58.44" },
+                { "edMolFractSolute", "0.018" }, { "edMolPercent", "1.77" }, { "edMassPercent", "5.521" },
+                { "edMassVolPercent", "5.844" } },
+            false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        start();
+        choose("cobSoluteType", QString::fromUtf8(c.characteristic));
+        if (c.customSolvent) {
+            choose("cobSolventName", QStringLiteral("--custom--"));
+            type("edSolventName", QString::fromUtf8(c.customSolvent));
+            type("edSolventDensity", QStringLiteral("1"));
+        }
+        type("edSoluteFormula", QString::fromUtf8(c.formula));
+        type("edSoluteQty", QStringLiteral("1"));
+        type("edSolventVolume", QStringLiteral("1"));
+        std::optional<FieldTexts> atMessage;
+        bool normalityEnabled = true;
+        messages.onMessage = [&](const MessageRecorder::Message &message) {
+            if (message.Text != c.message)
+                return;
+            atMessage.emplace();
+            for (const char *name : ResultFieldNames) {
+                if (!text(name).empty())
+                    (*atMessage)[name] = text(name);
+            }
+            normalityEnabled = field("edNormality")->isEnabled();
+        };
+        compute();
+        messages.onMessage = nullptr;
+        ASSERT_TRUE(atMessage) << "no message " << c.message;
+        EXPECT_EQ(*atMessage, c.shown);
+        EXPECT_EQ(normalityEnabled, c.normalityEnabled);
+        window.reset();
+        messages.messages.clear();
+    }
+}
+
+TEST_F(SolutionsWindow, DensityCanBeTypedWhenNoWaterIsListed)
+{
+    for (const char *folder : { TITRELLA_FIXTURES "/no_water", TITRELLA_FIXTURES "/empty_solvents" }) {
+        SCOPED_TRACE(folder);
+        start(folder);
+        EXPECT_EQ(list("cobSolventName")->currentIndex(), 0);
+        QLineEdit *density = field("edSolventDensity");
+        EXPECT_FALSE(density->isReadOnly());
+        EXPECT_TRUE(density->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(density->palette().color(QPalette::Base), QApplication::palette(density).color(QPalette::Base));
+        type("edSoluteFormula", QStringLiteral("NaCl"));
+        type("edSoluteQty", QStringLiteral("1"));
+        type("edSolventDensity", QStringLiteral("0.8"));
+        type("edSolventVolume", QStringLiteral("1"));
+        compute();
+        EXPECT_TRUE(messages.messages.empty()) << messages.texts().front();
+        EXPECT_EQ(text("edSolventMass"), "800");
+        EXPECT_EQ(text("edMolarity"), "1");
+        window.reset();
+    }
+}
+
+TEST_F(SolutionsWindow, EveryResultIsShownWhole)
+{
+    start();
+    type("edSoluteFormula", QStringLiteral("C12H22O11"));
+    type("edSoluteQty", QStringLiteral("123456789"));
+    type("edSolventVolume", QStringLiteral("1000000"));
+    compute();
+    ASSERT_EQ(text("edQtySolute"), "123456789000000");
+    ASSERT_EQ(text("edConcentration"), "42264197146.26");
+    for (const char *name : ResultFieldNames) {
+        SCOPED_TRACE(name);
+        QLineEdit *result = field(name);
+        const int frame = result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
+        const int room = result->contentsRect().width() - 2 * frame - 2 * 2;
+        EXPECT_LE(result->fontMetrics().horizontalAdvance(result->text()), room) << result->text().toStdString();
+    }
+    // The fields of a column stay as wide as each other.
+    EXPECT_EQ(field("edQtySolute")->width(), field("edSolventMass")->width());
+}
+
+TEST_F(SolutionsWindow, ConcentrationUnitConvertsTheNumberItLabels)
+{
+    start();
+    choose("cobUConcentration", QStringLiteral("mg/L")); // before any Compute: nothing to convert
+    EXPECT_EQ(text("edConcentration"), "");
+    choose("cobUConcentration", QStringLiteral("g/L"));
+
+    type("edSoluteFormula", QStringLiteral("I2"));
+    choose("cobSoluteKind", QStringLiteral("mass (weight)"));
+    type("edSoluteQty", QStringLiteral("10"));
+    choose("cobSolventName", QStringLiteral("ethanol"));
+    type("edSolventVolume", QStringLiteral("0.1"));
+    compute();
+    const FieldTexts before = [&] {
+        FieldTexts texts;
+        for (const char *name : ResultFieldNames)
+            texts[name] = text(name);
+        return texts;
+    }();
+    EXPECT_EQ(text("edConcentration"), "100");
+    struct Step {
+        const char *unit, *shown;
+    } steps[] = { { "mg/L", "100000" }, { "mg/ml", "100" }, { "mg/L", "100000" }, { "g/L", "100" } };
+    for (const Step &step : steps) {
+        choose("cobUConcentration", QString::fromUtf8(step.unit));
+        EXPECT_EQ(text("edConcentration"), step.shown) << step.unit;
+        EXPECT_EQ(field("edConcentration")->toolTip().contains(QStringLiteral("Press Compute")), false);
+    }
+    for (const auto &[name, shown] : before) {
+        if (name != "edConcentration")
+            EXPECT_EQ(text(name.c_str()), shown) << name;
+    }
+
+    // A press that did not write the concentration leaves it alone.
+    type("edSoluteFormula", QStringLiteral("()"));
+    compute();
+    choose("cobUConcentration", QStringLiteral("mg/L"));
+    EXPECT_EQ(text("edConcentration"), "100");
+}
+
+// Whether a result field shows its text as out of date.
+bool outOfDate(const QLineEdit *result)
+{
+    return result->palette().color(QPalette::Active, QPalette::Text)
+        == QApplication::palette(result).color(QPalette::Disabled, QPalette::Text)
+        && result->toolTip().endsWith(QStringLiteral("Press Compute to update."));
+}
+
+class OutOfDateResults : public WindowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            // A dark desktop: Fusion with light text on dark grey.
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QPalette dark;
+            dark.setColor(QPalette::Window, QColor(53, 53, 53));
+            dark.setColor(QPalette::WindowText, Qt::white);
+            dark.setColor(QPalette::Base, QColor(35, 35, 35));
+            dark.setColor(QPalette::Text, Qt::white);
+            dark.setColor(QPalette::Button, QColor(53, 53, 53));
+            dark.setColor(QPalette::ButtonText, Qt::white);
+            dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+            dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+            QApplication::setPalette(dark);
+        }
+    }
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    void computeNaCl()
+    {
+        type("edSoluteFormula", QStringLiteral("NaCl"));
+        type("edSoluteQty", QStringLiteral("5.3"));
+        type("edSolventVolume", QStringLiteral("0.5"));
+        compute();
+    }
+    int marked()
+    {
+        int count = 0;
+        for (const char *name : ResultFieldNames)
+            count += outOfDate(field(name));
+        return count;
+    }
+};
+
+TEST_P(OutOfDateResults, ChangedInputsMarkEveryResultUntilTheNextCompute)
+{
+    start();
+    type("edSolventVolume", QStringLiteral("1")); // before any Compute nothing is marked
+    EXPECT_EQ(marked(), 0);
+    computeNaCl();
+    ASSERT_EQ(marked(), 0);
+    EXPECT_EQ(text("edSolventMass"), "500");
+
+    struct Change {
+        const char *tag;
+        std::function<void()> make;
+    } changes[] = {
+        { "solvent volume", [&] { type("edSolventVolume", QStringLiteral("1")); } },
+        { "formula", [&] { type("edSoluteFormula", QStringLiteral("KCl")); } },
+        { "characteristic", [&] { choose("cobSoluteType", QStringLiteral("mineral base")); } },
+        { "quantity kind", [&] { choose("cobSoluteKind", QStringLiteral("mass (weight)")); } },
+        { "solvent", [&] { choose("cobSolventName", QStringLiteral("ethanol")); } },
+        { "custom solvent density",
+            [&] {
+                choose("cobSolventName", QStringLiteral("--custom--"));
+                computeNaCl();
+                type("edSolventDensity", QStringLiteral("0.9"));
+            } },
+        { "result decimals", [&] { item("mOptionsConc2")->trigger(); } },
+        { "atomic mass decimals", [&] { item("mOptionsAtoms4")->trigger(); } },
+        { "mass-volume unit", [&] { item("mOptionsConcMVmg")->trigger(); } },
+        { "solvent list refill",
+            [&] {
+                choose("cobSolventName", QStringLiteral("ethanol"));
+                computeNaCl();
+                item("mOptionsSolventsShort")->trigger();
+            } },
+    };
+    for (const Change &change : changes) {
+        SCOPED_TRACE(change.tag);
+        start();
+        computeNaCl();
+        const std::string molarity = text("edMolarity");
+        change.make();
+        EXPECT_EQ(marked(), 15);
+        EXPECT_EQ(text("edMolarity"), molarity); // no value cleared or rewritten
+    }
+
+    // The look only: the values stay; a refused press leaves the marks; the next full press clears them.
+    start();
+    computeNaCl();
+    type("edSolventVolume", QStringLiteral("1"));
+    EXPECT_EQ(text("edSolventMass"), "500");
+    type("edSoluteQty", QStringLiteral("0"));
+    compute();
+    EXPECT_EQ(messages.texts().back(), "Missing or invalid solute quantity!");
+    EXPECT_EQ(marked(), 15);
+    type("edSoluteQty", QStringLiteral("5.3"));
+    compute();
+    EXPECT_EQ(marked(), 0);
+    EXPECT_EQ(text("edSolventMass"), "1000");
+
+    // What changes nothing marks nothing: the checked precision again, the concentration unit.
+    item("mOptionsConc3")->trigger();
+    choose("cobUConcentration", QStringLiteral("mg/L"));
+    EXPECT_EQ(marked(), 0);
+
+    // A press stopped at the formula writes a few fields, which alone lose their mark.
+    type("edSoluteFormula", QStringLiteral("2H2O"));
+    compute();
+    EXPECT_FALSE(outOfDate(field("edSolventMolWeight")));
+    EXPECT_TRUE(outOfDate(field("edMolarity")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, OutOfDateResults, ::testing::Bool(),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Dark" : "Default"; });
+
+TEST_F(SolutionsWindow, CustomSolventTakesATypedFormula)
+{
+    for (const bool formulasShown : { false, true }) {
+        SCOPED_TRACE(formulasShown ? "formulas shown" : "names shown");
+        start();
+        if (formulasShown)
+            item("mOptionsSolventsFormulas")->trigger();
+        choose("cobSolventName", QStringLiteral("--custom--"));
+        QLineEdit *formula = field("edSolventName");
+        EXPECT_FALSE(formula->isReadOnly());
+        EXPECT_TRUE(formula->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(label("laSolventName2")->text(), QStringLiteral("Formula"));
+
+        type("edSoluteFormula", QStringLiteral("NaCl"));
+        type("edSoluteQty", QStringLiteral("1"));
+        type("edSolventDensity", QStringLiteral("0.79"));
+        type("edSolventVolume", QStringLiteral("1"));
+        compute(); // no formula: no solvent weight, and no message
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(text("edSolventMolWeight"), "0");
+        EXPECT_EQ(text("edMolFractSolute"), "");
+
+        type("edSolventName", QStringLiteral("C3H6O"));
+        EXPECT_EQ(text("edSolventName"), "C₃H₆O");
+        choose("cobSoluteType", QStringLiteral("mineral acid")); // the typed formula stays
+        choose("cobSoluteType", QStringLiteral("none"));
+        EXPECT_EQ(text("edSolventName"), "C₃H₆O");
+        compute();
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(text("edSolventMolWeight"), "58.09");
+        EXPECT_EQ(text("edMolFractSolute"), "0.068");
+
+        // A listed solvent puts the read-only field and its label back.
+        choose("cobSolventName", formulasShown ? QStringLiteral("C₂H₅OH") : QStringLiteral("ethanol"));
+        EXPECT_TRUE(formula->isReadOnly());
+        EXPECT_FALSE(formula->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(label("laSolventName2")->text(), formulasShown ? QStringLiteral("Name") : QStringLiteral("Formula"));
+        EXPECT_EQ(text("edSolventName"), formulasShown ? "ethanol" : "C₂H₅OH");
+        window.reset();
+    }
 }
 
 } // namespace
