@@ -1,3 +1,4 @@
+#include "datafolder.h"
 #include "help.h"
 #include "solutions.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Titrella"));
     QApplication::setApplicationVersion(QStringLiteral(TITRELLA_VERSION));
+    UseInstalledDataUnlessHere();
 
     TfSolutions solutions;
     fSolutions = &solutions;

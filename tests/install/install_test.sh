@@ -33,6 +33,30 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = "$prefix/bin/titrella" ] || fail "Exec=$(entry Exec), not $prefix/bin/titrella"
 [ "$(entry Icon)" = "$id" ] || fail "Icon=$(entry Icon), not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches no $id.desktop"
+
+# Started by hand from any folder, the installed program reads its installed
+# data; a folder with its own data files keeps them. Where it settled shows in
+# its working directory once it runs.
+settled_in() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/titrella" </dev/null >/dev/null 2>&1) &
+    pid=$!
+    sleep 1
+    cwd=$(readlink "/proc/$pid/cwd" 2>/dev/null)
+    running=$(kill -0 "$pid" 2>/dev/null && echo yes)
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    [ "$running" = yes ] || { echo "(ended at start)"; return; }
+    echo "$cwd"
+}
+scratch=$(mktemp -d)
+mkdir "$scratch/empty" "$scratch/own"
+cp "$data/../tests/fixtures/good/elements.txt" "$data/../tests/fixtures/good/solvents.txt" "$scratch/own/"
+installed_data=$(cd "$prefix/share/titrella" && pwd -P)
+where=$(settled_in "$scratch/empty")
+[ "$where" = "$installed_data" ] || fail "started in an empty folder, it runs in $where, not $installed_data"
+where=$(settled_in "$scratch/own")
+[ "$where" = "$(cd "$scratch/own" && pwd -P)" ] || fail "started in a folder with its own data, it runs in $where"
+rm -rf "$scratch"
 [ $failed -eq 0 ] || exit 1
 
 missing=
