@@ -20,7 +20,8 @@ run_ctest() {
 }
 
 echo "== Format check"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+# Every source folder, listed without git so that an unpacked tree checks the same.
+find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 echo "== Normal build"
 cmake -S . -B build/default -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTITRELLA_BENCHMARKS=ON >/dev/null
