@@ -176,8 +176,8 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     if (!(values.SolventVolume > 0))
         return refuse("Missing or invalid solvent volume!", InputField::SolventVolume);
 
-    const std::string solventFormula
-        = SubscriptsToDigits(settings.UseFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName);
+    const std::string solventFormula = SubscriptsToDigits(
+        settings.UseFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName);
     values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
