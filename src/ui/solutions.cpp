@@ -72,6 +72,8 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
         | Qt::WindowCloseButtonHint);
     move(64, 60);
     styleFields();
+    ui->mFileExit->setShortcut(QKeySequence::Quit);
+    ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
     ui->cobSolventName->setCurrentIndex(-1); // one empty choice, none selected, until the first fill
 
     m_resultFields = { ui->edSolventMolWeight, ui->edSoluteMolWeight, ui->edSolventMass, ui->edSoluteMass,

@@ -40,7 +40,7 @@ TEST_F(SolutionsWindow, StartsWithWaterSelectedAndDefaultSettings)
     EXPECT_TRUE(field("edSolventDensity")->isReadOnly());
     EXPECT_EQ(label("laSolventName1")->text(), QStringLiteral("Name"));
     EXPECT_EQ(label("laSolventName2")->text(), QStringLiteral("Formula"));
-    EXPECT_EQ(item("mOptionsDensityH2O")->text(), QString::fromUtf8("H₂O density = 1 g/ml"));
+    EXPECT_EQ(caption(item("mOptionsDensityH2O")), QString::fromUtf8("H₂O density = 1 g/ml"));
     EXPECT_EQ(label("laNormality")->text(), QStringLiteral("Normailty"));
     EXPECT_FALSE(field("edNormality")->isEnabled());
     EXPECT_FALSE(field("edVolPercent")->isEnabled());
@@ -137,7 +137,7 @@ TEST_F(SolutionsWindow, MissingOrBrokenDataFileIsReportedAndTheWindowGoesOn)
         EXPECT_EQ(window->settings().ResultDecimals, 0);
         EXPECT_EQ(window->settings().MassVolumeUnit, "");
         EXPECT_EQ(window->settings().WaterDensity, 0.0);
-        EXPECT_EQ(item("mOptionsDensityH2O")->text(), QString::fromUtf8("H₂O density = 1 g/ml"));
+        EXPECT_EQ(caption(item("mOptionsDensityH2O")), QString::fromUtf8("H₂O density = 1 g/ml"));
         EXPECT_TRUE(item("mOptionsSolventsShort")->isChecked());
         EXPECT_EQ(entries(list("cobSolventName")), std::vector<std::string> { "" });
         EXPECT_EQ(list("cobSolventName")->currentIndex(), -1);

@@ -61,6 +61,9 @@ protected:
 
     std::string text(const char *name) const { return field(name)->text().toStdString(); }
 
+    // A menu caption as the user reads it, without the marker of its mnemonic.
+    static QString caption(const QAction *action) { return action->text().remove(QLatin1Char('&')); }
+
     // Replaces a field's text by typing and presses Enter, which ends the editing.
     void type(const char *name, const QString &text)
     {
