@@ -678,8 +678,9 @@ TEST_F(SolutionsWindow, ConcentrationUnitConvertsTheNumberItLabels)
         EXPECT_EQ(field("edConcentration")->toolTip().contains(QStringLiteral("Press Compute")), false);
     }
     for (const auto &[name, shown] : before) {
-        if (name != "edConcentration")
+        if (name != "edConcentration") {
             EXPECT_EQ(text(name.c_str()), shown) << name;
+        }
     }
 
     // A press that did not write the concentration leaves it alone.
