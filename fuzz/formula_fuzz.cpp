@@ -3,6 +3,7 @@
 // with the shipped element table, and the acid and base groups.
 
 #include "calc/compute.h"
+#include "changes.h"
 #include "check.h"
 #include "chemdata/tables.h"
 #include "formula/molarmass.h"
@@ -11,6 +12,7 @@
 #include "recorder.h"
 #include "shippeddata.h"
 #include "text/subscripts.h"
+#include "text/visible.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,7 +209,7 @@ void checkCharacters(const std::string &typed, const std::string &plain)
     input.SolventVolume = "1";
     MessageRecorder recorder;
     TSolutionValues values;
-    ComputeConcentration(input, {}, ShippedElements(), {}, recorder, values);
+    const SplitChanges shown(ComputeConcentration(input, {}, ShippedElements(), {}, values), recorder);
 
     const auto refused = std::find_if(plain.begin(), plain.end(), [](char c) {
         return !(isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']');
@@ -227,9 +229,9 @@ void checkCharacters(const std::string &typed, const std::string &plain)
     const std::size_t pos = std::size_t(refused - plain.begin());
     const std::optional<std::string> character = characterAt(plain, pos);
     if (character)
-        FUZZ_CHECK(moleculeErrors[0] == "Invalid character: " + *character);
+        FUZZ_CHECK(moleculeErrors[0] == "Invalid character: " + VisibleControls(*character));
     else
-        FUZZ_CHECK(moleculeErrors[0].starts_with("Invalid character: " + plain.substr(pos, 1)));
+        FUZZ_CHECK(moleculeErrors[0].starts_with("Invalid character: " + VisibleControls(plain.substr(pos, 1))));
     FUZZ_CHECK(recorder.messages.back().Caption == "Molecule error");
 }
 
