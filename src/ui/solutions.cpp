@@ -72,8 +72,14 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
         | Qt::WindowCloseButtonHint);
     move(64, 60);
     styleFields();
-    ui->mFileExit->setShortcut(QKeySequence::Quit);
-    ui->mHelpHelp->setShortcut(QKeySequence::HelpContents);
+    // The desktop's own keys; a desktop that binds none (Windows has no key to
+    // quit) still gets the usual Ctrl+Q and F1.
+    const auto standardKeys = [](QKeySequence::StandardKey key, const QKeySequence &usual) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence> { usual } : keys;
+    };
+    ui->mFileExit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    ui->mHelpHelp->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     ui->cobSolventName->setCurrentIndex(-1); // one empty choice, none selected, until the first fill
 
     m_resultFields = { ui->edSolventMolWeight, ui->edSoluteMolWeight, ui->edSolventMass, ui->edSoluteMass,
@@ -82,6 +88,9 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     m_unitLabels = { ui->laSolventUMass, ui->laSoluteUMass, ui->laUQtySolute, ui->laUQtySolvent };
     m_inputFields
         = { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventDensity, ui->edSolventVolume };
+    for (std::size_t field = 0; field < m_resultFields.size(); ++field)
+        m_definitions[field] = m_resultFields[field]->toolTip();
+    labelFields();
 
     connect(ui->edSoluteFormula, &QLineEdit::editingFinished, this,
         [this] { react(&TfSolutions::edSoluteFormulaEditingDone); });
@@ -105,6 +114,21 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     connect(ui->cobSolventName, &QComboBox::currentIndexChanged, this,
         [this] { react(&TfSolutions::cobSolventNameChange); });
     connect(ui->btConcentration, &QPushButton::clicked, this, [this] { react(&TfSolutions::btConcentrationClick); });
+    // Enter in an input field computes, as the button does; the focus stays
+    // in the field unless a message sends it elsewhere. A typed formula gets
+    // its subscripts first.
+    for (QLineEdit *input : { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventName,
+             ui->edSolventDensity, ui->edSolventVolume }) {
+        connect(input, &QLineEdit::returnPressed, this, [this, input] {
+            if (input->isReadOnly())
+                return;
+            if (input == ui->edSoluteFormula)
+                react(&TfSolutions::edSoluteFormulaEditingDone);
+            else if (input == ui->edSolventName)
+                react(&TfSolutions::edSolventNameEditingDone);
+            react(&TfSolutions::btConcentrationClick);
+        });
+    }
     connectItem(ui->mFileExit, &TfSolutions::mFileExitClick);
     connectItem(ui->mOptionsSolventsShort, &TfSolutions::mOptionsSolventsShortClick);
     connectItem(ui->mOptionsSolventsLong, &TfSolutions::mOptionsSolventsLongClick);
@@ -186,7 +210,7 @@ void TfSolutions::setOutOfDate(std::size_t field, bool outOfDate)
     m_outOfDate[field] = outOfDate;
     QLineEdit *edit = m_resultFields[field];
     setResultLook(edit, true, outOfDate);
-    const QString base = edit->property("definition").toString();
+    const QString &base = m_definitions[field];
     const QString update = QStringLiteral("Press Compute to update.");
     edit->setToolTip(outOfDate ? (base.isEmpty() ? update : base + QLatin1Char('\n') + update) : base);
 }
@@ -230,6 +254,43 @@ void TfSolutions::connectItem(QAction *item, void (TfSolutions::*reaction)())
         }
         react(reaction);
     });
+}
+
+// Each caption is its field's buddy, for the screen reader's label-for; each
+// result tells its unit as its accessible description.
+void TfSolutions::labelFields()
+{
+    for (int i = 0; i < ui->loFields->count(); ++i) {
+        auto *caption = qobject_cast<QLabel *>(ui->loFields->itemAt(i)->widget());
+        if (!caption || !caption->objectName().startsWith(QStringLiteral("la")))
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        ui->loFields->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (QLayoutItem *next = ui->loFields->itemAtPosition(row, column + 1); next && next->widget()
+            && (qobject_cast<QLineEdit *>(next->widget()) || qobject_cast<QComboBox *>(next->widget())))
+            caption->setBuddy(next->widget());
+    }
+    describeUnits();
+}
+
+void TfSolutions::describeUnits()
+{
+    for (QLineEdit *result : m_resultFields) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        ui->loFields->getItemPosition(ui->loFields->indexOf(result), &row, &column, &rowSpan, &columnSpan);
+        const QLayoutItem *beside = ui->loFields->itemAtPosition(row, column + 1);
+        const QWidget *unit = beside ? beside->widget() : nullptr;
+        QString description;
+        if (const auto *label = qobject_cast<const QLabel *>(unit))
+            description = label->text();
+        else if (const auto *units = qobject_cast<const QComboBox *>(unit))
+            description = units->currentText();
+        else if (result == ui->edSoluteMolWeight || result == ui->edSolventMolWeight)
+            description = QStringLiteral("g/mol");
+        else
+            description = QStringLiteral("no unit");
+        result->setAccessibleDescription(description);
+    }
 }
 
 void TfSolutions::styleFields()
@@ -305,6 +366,14 @@ void TfSolutions::setListedSolventState(bool listed)
         setResultLook(field, listed);
     }
     ui->laSolventName2->setText(listed && m_settings.UseFormulas ? QStringLiteral("Name") : QStringLiteral("Formula"));
+    nameSolventFields();
+}
+
+// The solvent list and the field beside it are named after what they show.
+void TfSolutions::nameSolventFields()
+{
+    ui->cobSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName1->text().toLower());
+    ui->edSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName2->text().toLower());
 }
 
 void TfSolutions::showSolventDensity(double density)
@@ -318,6 +387,7 @@ void TfSolutions::FillSolventList(
 {
     ui->laSolventName1->setText(formulasShown ? QStringLiteral("Formula") : QStringLiteral("Name"));
     ui->laSolventName2->setText(formulasShown ? QStringLiteral("Name") : QStringLiteral("Formula"));
+    nameSolventFields();
 
     const SolventListContent list = MakeSolventList(solvents, listLength, formulasShown);
     {
@@ -425,6 +495,7 @@ void TfSolutions::edSolventNameEditingDone()
 // The unit list labels the concentration: its number follows the unit at once.
 void TfSolutions::cobUConcentrationChange()
 {
+    describeUnits();
     if (!m_concentrationWritten)
         return;
     ui->edConcentration->setText(qt(ConcentrationText(m_values.SolutionConcentration,
@@ -452,6 +523,7 @@ void TfSolutions::btConcentrationClick()
     }
     if (wroteResults)
         m_resultsFrom = PressInputs { input, settings };
+    describeUnits();
 }
 
 void TfSolutions::play(const TShowResult &step)

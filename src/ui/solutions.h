@@ -6,6 +6,7 @@
 #include "messagebox.h"
 
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -108,6 +109,9 @@ private:
     void react(void (TfSolutions::*reaction)());
     void connectItem(QAction *item, void (TfSolutions::*reaction)());
     void styleFields();
+    void labelFields();
+    void describeUnits();
+    void nameSolventFields();
 
     std::unique_ptr<Ui::TfSolutions> ui;
     QtMessageReporter m_boxes;
@@ -129,6 +133,7 @@ private:
     std::optional<PressInputs> m_resultsFrom;
     bool m_concentrationWritten = false; // by the last press
     std::array<bool, 15> m_outOfDate {};
+    std::array<QString, 15> m_definitions; // the results' tooltips
 
     std::array<QLineEdit *, 15> m_resultFields {};
     std::vector<QLineEdit *> m_numberFields;

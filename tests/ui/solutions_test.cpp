@@ -2,12 +2,15 @@
 
 #include "text/subscripts.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyle>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -852,6 +855,157 @@ TEST_F(SolutionsWindow, CustomSolventTakesATypedFormula)
         EXPECT_EQ(text("edSolventName"), formulasShown ? "ethanol" : "C₂H₅OH");
         window.reset();
     }
+}
+
+TEST_F(SolutionsWindow, EnterInAnyInputFieldComputes)
+{
+    struct Case {
+        const char *field;
+        const char *text;
+    } cases[] = { { "edSoluteFormula", "NaCl" }, { "edSoluteQty", "5.3" }, { "edSolventVolume", "0.25" },
+        { "edSoluteDensity", "2.16" }, { "edSolventDensity", "1" } };
+    start();
+    type("edSoluteFormula", QStringLiteral("NaCl"));
+    type("edSoluteQty", QStringLiteral("5.3"));
+    type("edSolventVolume", QStringLiteral("0.25"));
+    choose("cobSolventName", QStringLiteral("--custom--"));
+    type("edSolventDensity", QStringLiteral("1"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        field("edMolarity")->clear();
+        enter(c.field, QString::fromUtf8(c.text));
+        EXPECT_TRUE(messages.messages.empty()) << messages.texts().front();
+        EXPECT_EQ(text("edMolarity"), "5.3");
+        EXPECT_EQ(QApplication::focusWidget(), field(c.field)); // the user can correct and press Enter again
+    }
+
+    // The formula gets its subscripts before the computation; a message still moves the focus.
+    enter("edSoluteFormula", QStringLiteral("H2O"));
+    EXPECT_EQ(text("edSoluteFormula"), "H₂O");
+    EXPECT_EQ(text("edSoluteMolWeight"), "18.02");
+    enter("edSoluteQty", QStringLiteral("0"));
+    EXPECT_EQ(messages.texts(), std::vector<std::string> { "Missing or invalid solute quantity!" });
+    EXPECT_EQ(QApplication::focusWidget(), field("edSoluteQty"));
+    enter("edSoluteFormula", QString());
+    EXPECT_EQ(messages.texts().back(), "You must enter a solute!");
+    EXPECT_EQ(QApplication::focusWidget(), field("edSoluteFormula"));
+}
+
+TEST_F(SolutionsWindow, DesktopKeysForExitHelpAndTheMenus)
+{
+    start();
+    EXPECT_TRUE(item("mFileExit")->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Q"))));
+    EXPECT_TRUE(item("mHelpHelp")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    EXPECT_EQ(item("mEditCopyResults")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    EXPECT_EQ(item("mToolsWorking")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(item("mToolsDilution")->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+
+    // Alt+O opens Options.
+    auto *options = find<QMenu>("mOptions");
+    QTimer::singleShot(0, window.get(), [&] {
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+        QTimer::singleShot(50, window.get(), [&] {
+            EXPECT_TRUE(options->isVisible());
+            options->close();
+            QCoreApplication::exit(0);
+        });
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+
+    // Ctrl+Q ends the program.
+    QTimer::singleShot(
+        0, window.get(), [&] { QTest::keyClick(field("edSoluteFormula"), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SolutionsWindow, EveryMenuAndItemHasItsOwnMnemonic)
+{
+    start();
+    const std::function<void(const QList<QAction *> &, const std::string &)> check
+        = [&](const QList<QAction *> &actions, const std::string &where) {
+              std::set<QChar> keys;
+              for (const QAction *action : actions) {
+                  if (action->isSeparator())
+                      continue;
+                  SCOPED_TRACE(where + " > " + caption(action).toStdString());
+                  const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+                  ASSERT_FALSE(mnemonic.isEmpty());
+                  EXPECT_TRUE(
+                      keys.insert(action->text().at(action->text().indexOf(QLatin1Char('&')) + 1).toLower()).second)
+                      << "shared within its menu";
+                  if (action->menu())
+                      check(action->menu()->actions(), where + " > " + caption(action).toStdString());
+              }
+          };
+    check(window->menuBar()->actions(), "menu bar");
+    // The captions read as before, without the marker.
+    EXPECT_EQ(caption(item("mFileExit")), QStringLiteral("Exit"));
+    EXPECT_EQ(caption(find<QMenu>("mOptionsSolvents")->menuAction()), QStringLiteral("Solvents list"));
+    EXPECT_EQ(caption(item("mOptionsConcMVmg")), QStringLiteral("m/v% in mg/100ml"));
+}
+
+// What a screen reader is told of a widget.
+QString accessible(QWidget *widget, QAccessible::Text what)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(what) : QString();
+}
+
+TEST_F(SolutionsWindow, ScreenReadersHearWhatEachControlIs)
+{
+    start();
+    std::map<QString, QString> names; // accessible name -> object name
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control)
+            && !qobject_cast<QPushButton *>(control))
+            continue;
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QString name
+            = qobject_cast<QComboBox *>(control) ? control->accessibleName() : accessible(control, QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_TRUE(names.emplace(name, control->objectName()).second) << "the same as " << names[name].toStdString();
+    }
+    struct Named {
+        const char *control, *name;
+    } named[] = { { "edSoluteFormula", "Solute formula" }, { "edSolventName", "Solvent formula" },
+        { "cobSolventName", "Solvent name" }, { "edMolarity", "Molarity (result)" },
+        { "edSoluteQty", "Solute quantity" }, { "btConcentration", "Compute the results" } };
+    // (On Linux Qt tells a list's current entry as its name; the list's own name goes as its accessibleName.)
+    for (const Named &n : named)
+        EXPECT_EQ(find<QWidget>(n.control)->accessibleName(), QString::fromUtf8(n.name)) << n.control;
+    EXPECT_EQ(accessible(field("edMolarity"), QAccessible::Name), QStringLiteral("Molarity (result)"));
+
+    // Every caption is its field's buddy.
+    EXPECT_EQ(label("laSoluteFormula")->buddy(), field("edSoluteFormula"));
+    EXPECT_EQ(label("laSolventQty")->buddy(), field("edSolventVolume"));
+    EXPECT_EQ(label("laNormality")->buddy(), field("edNormality"));
+    EXPECT_EQ(label("laSolventName1")->buddy(), list("cobSolventName"));
+
+    // Results tell their unit as shown, and define themselves in their tooltip.
+    for (const char *name : ResultFieldNames) {
+        EXPECT_FALSE(accessible(field(name), QAccessible::Description).isEmpty()) << name;
+        EXPECT_TRUE(field(name)->toolTip().contains(QLatin1Char(':'))) << name;
+    }
+    EXPECT_EQ(field("edMolality")->toolTip(), QStringLiteral("Molality: moles of solute per kilogram of solvent"));
+    type("edSoluteFormula", QStringLiteral("NaCl"));
+    type("edSoluteQty", QStringLiteral("0.05"));
+    type("edSolventVolume", QStringLiteral("1"));
+    choose("cobUConcentration", QStringLiteral("mg/L"));
+    compute();
+    EXPECT_EQ(accessible(field("edQtySolute"), QAccessible::Description), QStringLiteral("mmol"));
+    EXPECT_EQ(accessible(field("edSolventMass"), QAccessible::Description), QStringLiteral("g"));
+    EXPECT_EQ(accessible(field("edConcentration"), QAccessible::Description), QStringLiteral("mg/L"));
+    EXPECT_EQ(accessible(field("edSoluteMolWeight"), QAccessible::Description), QStringLiteral("g/mol"));
+
+    // With formulas listed, the two solvent controls are named after what they show.
+    item("mOptionsSolventsFormulas")->trigger();
+    EXPECT_EQ(list("cobSolventName")->accessibleName(), QStringLiteral("Solvent formula"));
+    EXPECT_EQ(accessible(field("edSolventName"), QAccessible::Name), QStringLiteral("Solvent name"));
 }
 
 } // namespace

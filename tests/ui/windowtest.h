@@ -45,6 +45,9 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(QString::fromUtf8(folder)));
         window = std::make_unique<TfSolutions>(&messages, &errors);
         window->show();
+        // Focus moves, and so editing ends, only in the active window.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <typename Widget> Widget *find(const char *name) const
@@ -64,8 +67,19 @@ protected:
     // A menu caption as the user reads it, without the marker of its mnemonic.
     static QString caption(const QAction *action) { return action->text().remove(QLatin1Char('&')); }
 
-    // Replaces a field's text by typing and presses Enter, which ends the editing.
+    // Replaces a field's text by typing, then leaves the field, which ends the
+    // editing; enter() presses Enter in it instead, which computes.
     void type(const char *name, const QString &text)
+    {
+        typeOnly(name, text);
+        field(name)->clearFocus();
+    }
+    void enter(const char *name, const QString &text)
+    {
+        typeOnly(name, text);
+        QTest::keyClick(field(name), Qt::Key_Return);
+    }
+    void typeOnly(const char *name, const QString &text)
     {
         QLineEdit *edit = field(name);
         edit->setFocus();
@@ -80,7 +94,6 @@ protected:
                 QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
             }
         }
-        QTest::keyClick(edit, Qt::Key_Return);
     }
 
     void choose(const char *name, const QString &entry)
