@@ -3,6 +3,8 @@
 #include "ui_solutions.h"
 
 #include "chemdata/solventlist.h"
+#include "dilution.h"
+#include "fields.h"
 #include "help.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
@@ -14,8 +16,6 @@
 
 namespace {
 
-const QColor ResultBackground(255, 251, 240);
-
 QString qt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -23,26 +23,6 @@ QString qt(std::string_view text)
 std::string text(const QLineEdit *field)
 {
     return field->text().toStdString();
-}
-
-NumberFormat regionalNumbers()
-{
-    const QLocale locale;
-    return { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
-}
-
-void setResultLook(QLineEdit *field, bool result)
-{
-    // Cream while enabled, with dark text that stays readable under a dark
-    // theme; a disabled result field looks disabled as usual.
-    QPalette palette = QApplication::palette(field);
-    if (result) {
-        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-            palette.setColor(group, QPalette::Base, ResultBackground);
-            palette.setColor(group, QPalette::Text, Qt::black);
-        }
-    }
-    field->setPalette(palette);
 }
 
 // Checks `chosen` and clears the others of its group.
@@ -443,16 +423,15 @@ void TfSolutions::mOptionsConcMVmgClick()
     m_settings.MassVolumeUnit = nowChecked ? "mg/dl" : "g/dl";
 }
 
-void TfSolutions::mEditCopyResultsClick()
-{
-}
+void TfSolutions::mEditCopyResultsClick() { }
 
-void TfSolutions::mToolsWorkingClick()
-{
-}
+void TfSolutions::mToolsWorkingClick() { }
 
 void TfSolutions::mToolsDilutionClick()
 {
+    if (!m_dilution)
+        m_dilution = new TfDilution(m_messages, m_settings, this);
+    m_dilution->open(ui->edMolarity->text());
 }
 
 void TfSolutions::mHelpHelpClick()
