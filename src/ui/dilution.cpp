@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -83,9 +84,14 @@ void TfDilution::styleFields()
     ui->edDilutionFactor->setAccessibleName(QStringLiteral("Dilution factor (result)"));
     ui->edDilutionFactor->setAccessibleDescription(QStringLiteral("no unit"));
     ui->cobDilutionSolveFor->setAccessibleName(QStringLiteral("Solve for"));
-    ui->cobUStockVolume->setAccessibleName(QStringLiteral("Stock volume unit"));
-    ui->cobUFinalMolarity->setAccessibleName(QStringLiteral("Final molarity unit"));
-    ui->cobUFinalVolume->setAccessibleName(QStringLiteral("Final volume unit"));
+    // Under X11 a list's accessible name is its current entry; the description
+    // carries what the list is there too.
+    for (const auto &[units, name] : { std::pair { ui->cobUStockVolume, "Stock volume unit" },
+             std::pair { ui->cobUFinalMolarity, "Final molarity unit" },
+             std::pair { ui->cobUFinalVolume, "Final volume unit" } }) {
+        units->setAccessibleName(QString::fromLatin1(name));
+        units->setAccessibleDescription(QString::fromLatin1(name));
+    }
     ui->btDilutionCompute->setAccessibleName(QStringLiteral("Compute the dilution"));
     ui->btDilutionClose->setAccessibleName(QStringLiteral("Close the dilution window"));
     describeUnits();
