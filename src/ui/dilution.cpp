@@ -70,11 +70,8 @@ void TfDilution::styleFields()
         units->setFixedWidth(unitWidth);
     ui->btDilutionCompute->setMinimumWidth(numberWidth);
     ui->btDilutionClose->setMinimumWidth(numberWidth);
-    // The two derived results apart from the four quantities.
-    ui->loDilutionFields->setRowMinimumHeight(5, ui->edSolventToAdd->sizeHint().height() * 3 / 2);
-    ui->loDilutionFields->setAlignment(ui->edSolventToAdd, Qt::AlignBottom);
-    ui->loDilutionFields->setAlignment(ui->laSolventToAdd, Qt::AlignBottom);
-    ui->loDilutionFields->setAlignment(ui->laUSolventToAdd, Qt::AlignBottom);
+    // An empty row keeps the two derived results apart from the four quantities.
+    ui->loDilutionFields->setRowMinimumHeight(5, ui->edSolventToAdd->sizeHint().height() / 2);
 
     for (std::size_t i = 0; i < m_quantityFields.size(); ++i)
         m_quantityFields[i]->setToolTip(QString::fromUtf8(Quantities[i].Definition));
