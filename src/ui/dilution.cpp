@@ -5,7 +5,6 @@
 #include "fields.h"
 #include "solutions.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -115,7 +114,7 @@ void TfDilution::open(const QString &molarity)
         if (const QWidget *main = parentWidget()) {
             const QPoint place = main->frameGeometry().topRight() + QPoint(12, 0);
             const QRect room = main->screen()->availableGeometry();
-            if (room.contains(QRect(place, frameSize())))
+            if (room.contains(QRect(place, sizeHint())))
                 move(place);
         }
         const auto empty = std::find_if(m_quantityFields.begin(), m_quantityFields.end(),
