@@ -3,6 +3,8 @@
 #include "ui_solutions.h"
 
 #include "chemdata/solventlist.h"
+#include "dilution.h"
+#include "fields.h"
 #include "help.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
@@ -17,8 +19,6 @@
 
 namespace {
 
-const QColor ResultBackground(255, 251, 240);
-
 QString qt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -26,28 +26,6 @@ QString qt(std::string_view text)
 std::string text(const QLineEdit *field)
 {
     return field->text().toStdString();
-}
-
-NumberFormat regionalNumbers()
-{
-    const QLocale locale;
-    return { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
-}
-
-// Cream while enabled, with dark text that stays readable under a dark theme;
-// a disabled result field looks disabled as usual. An out-of-date result shows
-// its text in the disabled-text colour.
-void setResultLook(QLineEdit *field, bool result, bool outOfDate = false)
-{
-    QPalette palette = QApplication::palette(field);
-    if (result) {
-        const QColor text = outOfDate ? palette.color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
-        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-            palette.setColor(group, QPalette::Base, ResultBackground);
-            palette.setColor(group, QPalette::Text, text);
-        }
-    }
-    field->setPalette(palette);
 }
 
 // Checks `chosen` and clears the others of its group.
@@ -360,11 +338,8 @@ void TfSolutions::FormCreate()
 // cream fields; the custom entry lets the user type both.
 void TfSolutions::setListedSolventState(bool listed)
 {
-    for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity }) {
-        field->setReadOnly(listed);
-        field->setFocusPolicy(listed ? Qt::ClickFocus : Qt::StrongFocus);
-        setResultLook(field, listed);
-    }
+    for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity })
+        setResultState(field, listed);
     ui->laSolventName2->setText(listed && m_settings.UseFormulas ? QStringLiteral("Name") : QStringLiteral("Formula"));
     nameSolventFields();
 }
@@ -641,7 +616,12 @@ void TfSolutions::mEditCopyResultsClick() { }
 
 void TfSolutions::mToolsWorkingClick() { }
 
-void TfSolutions::mToolsDilutionClick() { }
+void TfSolutions::mToolsDilutionClick()
+{
+    if (!m_dilution)
+        m_dilution = new TfDilution(m_messages, m_settings, this);
+    m_dilution->open(ui->edMolarity->text());
+}
 
 void TfSolutions::mHelpHelpClick()
 {

@@ -21,6 +21,7 @@ class TfSolutions;
 class QAction;
 class QLabel;
 class QLineEdit;
+class TfDilution;
 class TfHelp;
 
 // The settings of one run, chosen in the Options menu. All zero until the
@@ -119,6 +120,7 @@ private:
     MessageReporter &m_messages;
     ErrorReport &m_errors;
     TfHelp *m_help = nullptr;
+    TfDilution *m_dilution = nullptr; // built on first use, owned as a child
 
     TElements Elements;
     TSolvents Solvents;

@@ -1,11 +1,13 @@
-// A long, seeded run of random user actions on the real main window: typing
-// into every input field, picking every list entry, choosing every menu item
-// and pressing Compute. After each action the window must still be in a state
-// the user can trust: no unexpected error, only the program's own messages,
-// settings that agree with their check marks, and no result that is not a number.
+// A long, seeded run of random user actions on the real main window and its
+// dilution window: typing into every input field, picking every list entry,
+// choosing every menu item and pressing Compute in both. After each action the
+// windows must still be in a state the user can trust: no unexpected error,
+// only the program's own messages, settings that agree with their check marks,
+// and no result that is not a number.
 
 #include "windowtest.h"
 
+#include "dilution.h"
 #include "help.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
@@ -33,6 +35,11 @@ const char *const MenuItems[] = { "mOptionsSolventsShort", "mOptionsSolventsLong
     "mOptionsAtoms0", "mOptionsAtoms2", "mOptionsAtoms3", "mOptionsAtoms4", "mOptionsAtoms5", "mOptionsDensity2",
     "mOptionsDensity3", "mOptionsDensity4", "mOptionsDensityH2O", "mOptionsConc2", "mOptionsConc3", "mOptionsConcMVmg",
     "mHelpHelp", "mHelpAbout" };
+const char *const DilutionFields[] = { "edStockMolarity", "edStockVolume", "edFinalMolarity", "edFinalVolume" };
+const char *const DilutionLists[]
+    = { "cobDilutionSolveFor", "cobUStockVolume", "cobUFinalMolarity", "cobUFinalVolume" };
+// The field solved for, by its position in the "Solve for" list.
+const char *const SolvedFields[] = { "edStockVolume", "edFinalVolume", "edFinalMolarity", "edStockMolarity" };
 const char *const ResultFields[] = { "edSolventMolWeight", "edSoluteMolWeight", "edSolventMass", "edSoluteMass",
     "edQtySolute", "edQtySolvent", "edMolarity", "edMolality", "edConcentration", "edMolFractSolute", "edMolPercent",
     "edMassPercent", "edVolPercent", "edMassVolPercent", "edNormality" };
@@ -111,11 +118,12 @@ protected:
 
     // Printable ASCII is typed key by key; anything else is pasted, as
     // QTest can only type Latin-1 and turns control characters into keys.
-    void enter(const char *name)
+    // True when the typing ended with Enter.
+    bool enter(const char *name)
     {
         QLineEdit *edit = field(name);
         if (edit->isReadOnly())
-            return;
+            return false;
         const QString text = someText(name != std::string_view("edSoluteFormula"));
         const bool typed = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
         log(std::string(typed ? "type " : "paste ") + name + " \"" + text.toStdString() + "\"");
@@ -127,8 +135,10 @@ protected:
         } else {
             edit->setText(text);
         }
-        if (chance(0.8))
-            QTest::keyClick(edit, Qt::Key_Return); // editing done
+        if (!chance(0.8))
+            return false;
+        QTest::keyClick(edit, Qt::Key_Return); // editing done
+        return true;
     }
 
     void choose(const char *name)
@@ -152,15 +162,50 @@ protected:
         }
     }
 
+    // Opens the dilution window, or types (Enter computes), chooses, computes or hides it there.
+    void dilute()
+    {
+        const TfDilution *dilution = window->findChild<TfDilution *>();
+        if (!dilution || !dilution->isVisible()) {
+            log("menu mToolsDilution");
+            item("mToolsDilution")->trigger();
+            EXPECT_TRUE(window->findChild<TfDilution *>()->isVisible()) << "Tools > Dilution… shows the window";
+            return;
+        }
+        // Enter in an input field and the button both compute: a message, or the results.
+        const std::size_t before = messages.messages.size();
+        bool computed = false;
+        const std::size_t what = pick(10);
+        if (what < 5) {
+            computed = enter(DilutionFields[pick(count(DilutionFields))]);
+        } else if (what < 7) {
+            choose(DilutionLists[pick(count(DilutionLists))]);
+        } else if (what < 9) {
+            log("compute dilution");
+            QTest::mouseClick(find<QPushButton>("btDilutionCompute"), Qt::LeftButton);
+            computed = true;
+        } else {
+            log("escape dilution");
+            QTest::keyClick(list("cobDilutionSolveFor"), Qt::Key_Escape);
+            EXPECT_FALSE(dilution->isVisible()) << "Escape hides the dilution window";
+        }
+        if (computed && messages.messages.size() == before) {
+            EXPECT_FALSE(text("edDilutionFactor").empty()) << "a Compute without a message shows its results";
+            ++completeDilutions;
+        }
+    }
+
     void act()
     {
-        const std::size_t what = pick(10);
+        const std::size_t what = pick(12);
         if (what < 4)
             enter(InputFields[pick(count(InputFields))]);
         else if (what < 6)
             choose(Lists[pick(count(Lists))]);
         else if (what < 8)
             trigger(MenuItems[pick(count(MenuItems))]);
+        else if (what < 10)
+            dilute();
         else {
             log("compute");
             const std::size_t before = messages.messages.size() + errors.messages.size();
@@ -195,11 +240,15 @@ protected:
                   "Missing or invalid solvent density!", "Missing or invalid solvent volume!" };
         static const std::set<std::string> warnings
             = { "Invalid mineral acid!", "Invalid organic acid!", "Invalid mineral base!" };
+        static const std::set<std::string> dilutionErrors = { "Missing or invalid stock molarity!",
+            "Missing or invalid stock volume!", "Missing or invalid final molarity!",
+            "Missing or invalid final volume!", "The result is out of range!" };
         static const std::regex invalidAtom("Molecule's chemical formula contains invalid atom [A-Z][a-z]?!");
         const std::string &text = message.Text;
         if (message.Caption == "Data error")
-            return (dataErrors.contains(text) && message.Icon == MessageIcon::Error)
-                || (warnings.contains(text) && message.Icon == MessageIcon::Warning);
+            return ((dataErrors.contains(text) || dilutionErrors.contains(text)) && message.Icon == MessageIcon::Error)
+                || ((warnings.contains(text) || text == "A dilution cannot raise the molarity!")
+                    && message.Icon == MessageIcon::Warning);
         if (message.Caption == "Molecule error") {
             const std::string prefix = "Invalid character: ";
             return text.starts_with(prefix) && text.size() > prefix.size()
@@ -273,13 +322,30 @@ protected:
             label("laSolventName1")->text(), settings.UseFormulas ? QStringLiteral("Formula") : QStringLiteral("Name"));
 
         const NumberFormat format { QLocale().decimalPoint().toStdString(), QLocale().groupSeparator().toStdString() };
-        for (const char *name : ResultFields) {
+        auto expectNumberOrEmpty = [&](const char *name) {
             const QString shown = field(name)->text();
             EXPECT_FALSE(showsNoNumberWord(shown)) << name << " shows " << shown.toStdString();
             if (!shown.isEmpty()) {
                 EXPECT_NO_THROW(TextToFloat(shown.toStdString(), format)) << name << " shows " << shown.toStdString();
             }
-        }
+        };
+        for (const char *name : ResultFields)
+            expectNumberOrEmpty(name);
+
+        if (!window->findChild<TfDilution *>())
+            return;
+        // One result field, the one solved for; its three results shown together or not at all.
+        const int solveFor = list("cobDilutionSolveFor")->currentIndex();
+        ASSERT_TRUE(solveFor >= 0 && solveFor <= 3);
+        const char *solved = SolvedFields[solveFor];
+        for (const char *name : DilutionFields)
+            EXPECT_EQ(field(name)->isReadOnly(), name == std::string_view(solved)) << name;
+        for (const char *name : { solved, "edSolventToAdd", "edDilutionFactor" })
+            expectNumberOrEmpty(name);
+        EXPECT_EQ(text(solved).empty(), text("edSolventToAdd").empty());
+        EXPECT_EQ(text(solved).empty(), text("edDilutionFactor").empty());
+        EXPECT_EQ(label("laUSolventToAdd")->text(), list("cobUFinalVolume")->currentText());
+        EXPECT_TRUE(window->isVisible());
     }
 
     static inline QtMessageHandler previousHandler = nullptr;
@@ -289,6 +355,7 @@ protected:
     std::size_t seenMessages = 0;
     std::size_t seenErrors = 0;
     int completeComputations = 0;
+    int completeDilutions = 0;
 };
 
 TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
@@ -303,6 +370,9 @@ TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
     }
     // The run must have reached the results often, not only the input checks.
     EXPECT_GE(completeComputations, 20);
+    EXPECT_GE(completeDilutions, 20);
+    RecordProperty("completeComputations", completeComputations);
+    RecordProperty("completeDilutions", completeDilutions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Soak, ::testing::Values(QLocale::C, QLocale::German),

@@ -1,0 +1,141 @@
+// The dilution tool's Compute over arbitrary field texts, list positions and
+// settings. The input is text, one item a line, in this order (missing lines
+// are empty; an empty position takes the list's default):
+//
+//   "Solve for" position, stock molarity, stock volume, its unit position,
+//   final molarity, its unit position, final volume, its unit position,
+//   result decimals, decimal separator ("." or ",")
+
+#include "calc/dilution.h"
+#include "check.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> lines(std::string_view text)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        result.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}
+
+// A whole number from the front of the text, clamped to 32 bits; `none` for no digit.
+std::int32_t wholeNumber(std::string_view text, std::int32_t none)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return none;
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t(1) << 32);
+    value = negative ? -value : value;
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::optional<double> reading(const std::string &text, const NumberFormat &format)
+{
+    try {
+        return TextToFloat(text, format);
+    } catch (const ConvertError &) {
+        return std::nullopt;
+    }
+}
+
+bool containsNoNumberWord(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return char(c | 0x20); });
+    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+}
+
+bool close(long double a, long double b)
+{
+    return std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    std::vector<std::string> item = lines(std::string_view(reinterpret_cast<const char *>(data), size));
+    item.resize(std::max<std::size_t>(item.size(), 10));
+
+    TDilutionInput input;
+    input.SolveFor = DilutionSolvedAt(wholeNumber(item[0], 0));
+    input.StockMolarity = item[1];
+    input.StockVolume = item[2];
+    input.StockVolumeUnit = wholeNumber(item[3], 1);
+    input.FinalMolarity = item[4];
+    input.FinalMolarityUnit = wholeNumber(item[5], 1);
+    input.FinalVolume = item[6];
+    input.FinalVolumeUnit = wholeNumber(item[7], 1);
+    const TDilutionSettings settings { wholeNumber(item[8], 3) };
+    const NumberFormat format = item[9] == "," ? NumberFormat { ",", "." } : NumberFormat { ".", "," };
+
+    const TDilutionOutput output = SolveDilution(input, settings, format);
+    const std::string *const texts[]
+        = { &input.StockMolarity, &input.StockVolume, &input.FinalMolarity, &input.FinalVolume };
+    const auto given = [&](DilutionField field) { return reading(*texts[int(field)], format); };
+
+    if (output.Refusal != DilutionRefusal::None) {
+        FUZZ_CHECK(output.Message.Caption == "Data error" && !output.Message.Text.empty());
+        FUZZ_CHECK(output.SolvedText.empty() && output.SolventToAddText.empty() && output.DilutionFactorText.empty());
+        const bool missing
+            = output.Refusal >= DilutionRefusal::StockMolarity && output.Refusal <= DilutionRefusal::FinalVolume;
+        FUZZ_CHECK(output.Focus.has_value() == missing);
+        FUZZ_CHECK((output.Message.Icon == MessageIcon::Warning) == (output.Refusal == DilutionRefusal::NotADilution));
+        if (missing) {
+            // The field at fault is read, and holds no number above 0; every read one before it does.
+            FUZZ_CHECK(*output.Focus != input.SolveFor);
+            for (int field = 0; field <= int(*output.Focus); ++field) {
+                if (DilutionField(field) == input.SolveFor)
+                    continue;
+                const std::optional<double> value = given(DilutionField(field));
+                FUZZ_CHECK((value && *value > 0) == (field != int(*output.Focus)));
+            }
+        }
+        return 0;
+    }
+
+    // Every typed value reads, above 0; the results are finite and keep C1·V1 = C2·V2.
+    for (int field = 0; field < 4; ++field) {
+        if (DilutionField(field) != input.SolveFor) {
+            const std::optional<double> value = given(DilutionField(field));
+            FUZZ_CHECK(value && *value > 0);
+        }
+    }
+    const TDilutionValues &v = output.Values;
+    for (const double value :
+        { v.StockMolarity, v.StockVolume, v.FinalMolarity, v.FinalVolume, v.SolventToAdd, v.DilutionFactor })
+        FUZZ_CHECK(std::isfinite(value));
+    for (const double value : { v.StockMolarity, v.StockVolume, v.FinalMolarity, v.FinalVolume })
+        FUZZ_CHECK(value > 0);
+    FUZZ_CHECK(v.StockMolarity >= v.FinalMolarity && v.FinalVolume >= v.StockVolume);
+    FUZZ_CHECK(v.SolventToAdd >= 0 && v.DilutionFactor >= 1);
+    FUZZ_CHECK(close((long double)v.StockMolarity * v.StockVolume, (long double)v.FinalMolarity * v.FinalVolume));
+    FUZZ_CHECK(close(v.DilutionFactor, (long double)v.StockMolarity / v.FinalMolarity));
+    FUZZ_CHECK(v.SolventToAdd == v.FinalVolume - v.StockVolume);
+    FUZZ_CHECK(output.Solved == input.SolveFor);
+    for (const std::string *text : { &output.SolvedText, &output.SolventToAddText, &output.DilutionFactorText }) {
+        FUZZ_CHECK(!containsNoNumberWord(*text));
+        if (settings.ResultDecimals >= 0) {
+            FUZZ_CHECK(reading(*text, format).has_value());
+        }
+    }
+    return 0;
+}
