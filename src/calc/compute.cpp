@@ -44,21 +44,6 @@ std::string_view characterAt(std::string_view text, std::size_t pos)
     return text.substr(pos, end - pos);
 }
 
-enum class QuantityKind { Molarity, MolQuantity, Mass, Volume };
-
-// The kind by the text of its list entry, read once; any other text counts as
-// a molarity.
-QuantityKind kindOf(std::string_view text)
-{
-    if (text == "mol quantity")
-        return QuantityKind::MolQuantity;
-    if (text == "mass (weight)")
-        return QuantityKind::Mass;
-    if (text == "volume")
-        return QuantityKind::Volume;
-    return QuantityKind::Molarity;
-}
-
 double toBaseUnit(double quantity, QuantityKind kind, int unit)
 {
     if (kind == QuantityKind::Volume) {
@@ -133,6 +118,17 @@ private:
 
 } // namespace
 
+QuantityKind QuantityKindOf(std::string_view text)
+{
+    if (text == "mol quantity")
+        return QuantityKind::MolQuantity;
+    if (text == "mass (weight)")
+        return QuantityKind::Mass;
+    if (text == "volume")
+        return QuantityKind::Volume;
+    return QuantityKind::Molarity;
+}
+
 double ConcentrationInUnit(double gramsPerLitre, int unitIndex)
 {
     constexpr int MilligramsPerLitre = 1;
@@ -171,14 +167,13 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
 
     const std::string solventFormula
         = SubscriptsToDigits(settings.UseFormulas ? input.SolventListText : input.SolventName);
-    values.SolventMolWeight
-        = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
+    values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
     out.write(ResultField::SolventMolWeight, values.SolventMolWeight);
 
-    const QuantityKind kind = kindOf(input.SoluteKindText);
+    const QuantityKind kind = QuantityKindOf(input.SoluteKindText);
     values.SoluteQuantity = toBaseUnit(values.SoluteQuantity, kind, input.SoluteUnitIndex);
 
     for (std::size_t i = 0; i < formula.size(); ++i) {
@@ -234,7 +229,8 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     out.amount(ResultField::QtySolvent, UnitLabel::QtySolvent, values.SolventMoles);
     out.write(ResultField::Molarity, values.SolutionMolarity);
     out.write(ResultField::Molality, values.SolutionMolality);
-    out.write(ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
+    out.write(
+        ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
 
     values.MoleFraction = ratio(values.SoluteMoles, values.SoluteMoles + values.SolventMoles);
     out.write(ResultField::MolFractSolute, values.MoleFraction);

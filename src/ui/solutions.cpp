@@ -3,9 +3,12 @@
 #include "ui_solutions.h"
 
 #include "chemdata/solventlist.h"
+#include "copyresults.h"
 #include "help.h"
+#include "text/errors.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
+#include "working.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,6 +78,8 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     m_unitLabels = { ui->laSolventUMass, ui->laSoluteUMass, ui->laUQtySolute, ui->laUQtySolvent };
     m_inputFields
         = { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventDensity, ui->edSolventVolume };
+    for (QLineEdit *field : m_resultFields)
+        OfferCopyAll(field, [this] { react(&TfSolutions::mEditCopyResultsClick); });
 
     connect(ui->edSoluteFormula, &QLineEdit::editingFinished, this,
         [this] { react(&TfSolutions::edSoluteFormulaEditingDone); });
@@ -331,9 +336,35 @@ void TfSolutions::btConcentrationClick()
 
     const TConcentrationSettings settings { m_settings.AtomDecimals, m_settings.DensityDecimals,
         m_settings.ResultDecimals, m_settings.MassVolumeUnit, m_settings.UseFormulas };
-    const TConcentrationOutput output = ComputeConcentration(input, settings, Elements, regionalNumbers(), m_values);
+    const TConcentrationOutput output = computeKept(input, settings);
     for (const TWindowChange &change : output.Changes)
         std::visit([this](const auto &step) { play(step); }, change);
+}
+
+TConcentrationOutput TfSolutions::computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings)
+{
+    TComputePress &press = m_lastPress.emplace(TComputePress { input, settings, regionalNumbers(), {}, {}, {} });
+    try {
+        press.Output = ComputeConcentration(input, settings, Elements, press.Format, m_values);
+    } catch (const ConvertError &error) {
+        press.ReadError = error.what();
+        press.Values = m_values;
+        refreshWorking();
+        throw; // to the error report, as before
+    }
+    press.Values = m_values;
+    refreshWorking();
+    return press.Output;
+}
+
+void TfSolutions::refreshWorking()
+{
+    if (!m_working || !m_working->isVisible())
+        return;
+    if (m_lastPress)
+        m_working->showLines(ExplainConcentration(*m_lastPress, Elements));
+    else
+        m_working->showLines({ std::string(WorkingBeforeCompute) });
 }
 
 void TfSolutions::play(const TShowResult &step)
@@ -445,15 +476,20 @@ void TfSolutions::mOptionsConcMVmgClick()
 
 void TfSolutions::mEditCopyResultsClick()
 {
+    PutOnClipboard(ResultsTable(ReadShownWindow(*ui, m_settings.UseFormulas)));
 }
 
 void TfSolutions::mToolsWorkingClick()
 {
+    if (!m_working)
+        m_working = std::make_unique<TfWorking>();
+    m_working->show();
+    refreshWorking();
+    m_working->raise();
+    m_working->activateWindow();
 }
 
-void TfSolutions::mToolsDilutionClick()
-{
-}
+void TfSolutions::mToolsDilutionClick() { }
 
 void TfSolutions::mHelpHelpClick()
 {

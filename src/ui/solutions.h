@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/compute.h"
+#include "calc/working.h"
 #include "chemdata/tables.h"
 #include "errorreport.h"
 #include "messagebox.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -19,6 +21,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class TfHelp;
+class TfWorking;
 
 // The settings of one run, chosen in the Options menu. All zero until the
 // start-up sets the defaults, so a failed start leaves them so.
@@ -83,6 +86,10 @@ private:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    // Runs the Compute and keeps the press for the working.
+    TConcentrationOutput computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings);
+    void refreshWorking();
+
     // The steps of a Compute, played on the window in their order.
     void play(const TShowResult &step);
     void play(const TShowUnit &step);
@@ -105,11 +112,13 @@ private:
     MessageReporter &m_messages;
     ErrorReport &m_errors;
     TfHelp *m_help = nullptr;
+    std::unique_ptr<TfWorking> m_working;
 
     TElements Elements;
     TSolvents Solvents;
     TSettings m_settings;
     TSolutionValues m_values;
+    std::optional<TComputePress> m_lastPress;
 
     std::array<QLineEdit *, 15> m_resultFields {};
     std::array<QLabel *, 4> m_unitLabels {};
