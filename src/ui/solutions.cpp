@@ -481,8 +481,10 @@ void TfSolutions::mEditCopyResultsClick()
 
 void TfSolutions::mToolsWorkingClick()
 {
-    if (!m_working)
+    if (!m_working) {
         m_working = std::make_unique<TfWorking>();
+        m_working->placeBeside(frameGeometry());
+    }
     m_working->show();
     refreshWorking();
     m_working->raise();

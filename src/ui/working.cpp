@@ -2,8 +2,11 @@
 
 #include "ui_working.h"
 
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+
+#include <algorithm>
 
 TfWorking::TfWorking(QWidget *parent)
     : QWidget(parent)
@@ -13,9 +16,11 @@ TfWorking::TfWorking(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // Room for a results line of about 90 characters before it wraps.
+    // Room for most lines whole and the whole working of a press, within the screen.
     const QFontMetrics metrics = ui->edWorking->fontMetrics();
-    resize(std::max(width(), metrics.averageCharWidth() * 96), std::max(height(), metrics.lineSpacing() * 34));
+    const QRect screenArea = screen()->availableGeometry();
+    resize(std::min(std::max(width(), metrics.averageCharWidth() * 110), screenArea.width() * 9 / 10),
+        std::min(std::max(height(), metrics.lineSpacing() * 42), screenArea.height() * 85 / 100));
 
     connect(ui->btWorkingClose, &QPushButton::clicked, this, &TfWorking::btWorkingCloseClick);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -23,6 +28,17 @@ TfWorking::TfWorking(QWidget *parent)
 }
 
 TfWorking::~TfWorking() = default;
+
+void TfWorking::placeBeside(const QRect &window)
+{
+    const QRect screenArea = screen()->availableGeometry();
+    QPoint place(window.right() + 12, window.top());
+    if (place.x() + frameGeometry().width() > screenArea.right())
+        place.setX(screenArea.right() - frameGeometry().width()); // over the window's right side only
+    place.setX(std::clamp(place.x(), screenArea.left(), std::max(screenArea.left(), screenArea.right() - width())));
+    place.setY(std::clamp(place.y(), screenArea.top(), std::max(screenArea.top(), screenArea.bottom() - height())));
+    move(place);
+}
 
 void TfWorking::showLines(const std::vector<std::string> &lines)
 {

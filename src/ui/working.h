@@ -20,6 +20,9 @@ public:
     explicit TfWorking(QWidget *parent = nullptr);
     ~TfWorking() override;
 
+    // Beside the given window when the screen has room, else at the screen's right edge.
+    void placeBeside(const QRect &window);
+
     // Replaces the text, keeping the place the reader scrolled to.
     void showLines(const std::vector<std::string> &lines);
 
