@@ -3,6 +3,7 @@
 // with the shipped element table, and the acid and base groups.
 
 #include "calc/compute.h"
+#include "changes.h"
 #include "check.h"
 #include "chemdata/tables.h"
 #include "formula/molarmass.h"
@@ -205,9 +206,9 @@ void checkCharacters(const std::string &typed, const std::string &plain)
     input.SolventListText = "water";
     input.SolventDensity = "1";
     input.SolventVolume = "1";
-    MessageRecorder recorder;
     TSolutionValues values;
-    ComputeConcentration(input, {}, ShippedElements(), {}, recorder, values);
+    MessageRecorder recorder;
+    const SplitChanges shown(ComputeConcentration(input, {}, ShippedElements(), {}, values), recorder);
 
     const auto refused = std::find_if(plain.begin(), plain.end(), [](char c) {
         return !(isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']');

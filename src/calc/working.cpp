@@ -177,6 +177,7 @@ public:
 
     std::vector<std::string> lines()
     {
+        m_lines.reserve(48);
         add(cat({ "Last Compute: ", heading() }));
         blank();
         add("Inputs");

@@ -19,8 +19,8 @@ TfWorking::TfWorking(QWidget *parent)
     // Room for most lines whole and the whole working of a press, within the screen.
     const QFontMetrics metrics = ui->edWorking->fontMetrics();
     const QRect screenArea = screen()->availableGeometry();
-    resize(std::min(std::max(width(), metrics.averageCharWidth() * 110), screenArea.width() * 9 / 10),
-        std::min(std::max(height(), metrics.lineSpacing() * 42), screenArea.height() * 85 / 100));
+    resize(std::min(std::max(width(), metrics.averageCharWidth() * 120), screenArea.width() * 9 / 10),
+        std::min(std::max(height(), metrics.lineSpacing() * 48), screenArea.height() * 85 / 100));
 
     connect(ui->btWorkingClose, &QPushButton::clicked, this, &TfWorking::btWorkingCloseClick);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
