@@ -1,4 +1,5 @@
 #include "calc/compute.h"
+#include "calc/working.h"
 #include "discard.h"
 
 #include <benchmark/benchmark.h>
@@ -76,5 +77,19 @@ void ComputeWorkedExample(benchmark::State &state)
     state.SetLabel(example.tag);
 }
 BENCHMARK(ComputeWorkedExample)->DenseRange(0, int(Examples.size()) - 1);
+
+// The working of a press, as the window asks for it after each Compute.
+void ExplainWorkedExample(benchmark::State &state)
+{
+    const Example &example = Examples[std::size_t(state.range(0))];
+    TElements elements;
+    ReadElements(elements, TITRELLA_DATA);
+    TComputePress press { example.input, {}, {}, {}, {}, {} };
+    press.Output = ComputeConcentration(press.Input, press.Settings, elements, press.Format, press.Values);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExplainConcentration(press, elements));
+    state.SetLabel(example.tag);
+}
+BENCHMARK(ExplainWorkedExample)->DenseRange(0, int(Examples.size()) - 1);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The whole of "Compute" over arbitrary field texts, list positions and
-// settings. The input is text, one item a line, in this order (missing lines
+// settings, and the working explained from the press. The input is text, one item a line, in this order (missing lines
 // keep the window's defaults; an empty kind or characteristic text takes the
 // list's text at the position):
 //
@@ -10,6 +10,7 @@
 //   mass-volume unit, use formulas (1 or 0), decimal separator ("." or ",")
 
 #include "calc/compute.h"
+#include "calc/working.h"
 #include "changes.h"
 #include "check.h"
 #include "chemdata/tables.h"
@@ -17,6 +18,7 @@
 #include "shippeddata.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
+#include "text/subscripts.h"
 #include "text/visible.h"
 
 #include <algorithm>
@@ -95,6 +97,79 @@ bool readsAsNumber(const std::string &text, const NumberFormat &format)
     }
 }
 
+bool containsDigit(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Each run of number characters that holds a digit: "1,325", "4.00E-4", "-2".
+std::vector<std::string> numberTexts(const std::string &line, const NumberFormat &format)
+{
+    const auto inNumber = [&](std::size_t at) {
+        const char c = line[at];
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'
+            || line.compare(at, format.DecimalSeparator.size(), format.DecimalSeparator) == 0;
+    };
+    std::vector<std::string> numbers;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (!inNumber(at)) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && inNumber(at))
+            at += line.compare(at, format.DecimalSeparator.size(), format.DecimalSeparator) == 0
+                ? format.DecimalSeparator.size()
+                : 1;
+        std::string run = line.substr(start, at - start);
+        if (containsDigit(run))
+            numbers.push_back(std::move(run));
+    }
+    return numbers;
+}
+
+// The texts the working quotes as the user gave them, blanked out of a line.
+std::string withoutQuoted(std::string line, const std::vector<std::string> &quoted)
+{
+    for (const std::string &text : quoted) {
+        if (text.empty())
+            continue;
+        for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1))
+            line.replace(at, text.size(), std::string(text.size(), ' '));
+    }
+    return line;
+}
+
+// The working of the press: no "inf" or "nan" outside the texts it quotes,
+// and, unless a quoted text holds a digit of its own, every number in it
+// reads back under the press's format.
+void checkWorking(const TComputePress &press)
+{
+    const std::vector<std::string> lines = ExplainConcentration(press, ShippedElements());
+    FUZZ_CHECK(!lines.empty());
+    const TConcentrationInput &input = press.Input;
+    std::vector<std::string> quoted = { input.SoluteTypeText, input.SoluteKindText, input.SolventListText,
+        input.SolventName, DigitsToSubscripts(SubscriptsToDigits(input.SoluteFormula)),
+        DigitsToSubscripts(SubscriptsToDigits(press.Settings.UseFormulas ? input.SolventListText : input.SolventName)),
+        press.ReadError };
+    for (const TWindowChange &change : press.Output.Changes) {
+        if (const auto *message = std::get_if<TShowMessage>(&change))
+            quoted.push_back(message->Text);
+    }
+    // Longer texts first, so that a text inside another goes with it.
+    std::sort(
+        quoted.begin(), quoted.end(), [](const std::string &a, const std::string &b) { return a.size() > b.size(); });
+    const bool quotedDigits = std::any_of(quoted.begin(), quoted.end(), containsDigit);
+    for (const std::string &line : lines) {
+        FUZZ_CHECK(!containsNoNumberWord(withoutQuoted(line, quoted)));
+        if (quotedDigits || !press.ReadError.empty())
+            continue;
+        for (const std::string &number : numberTexts(line, press.Format))
+            FUZZ_CHECK(readsAsNumber(number, press.Format));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -129,11 +204,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const NumberFormat format = item[16] == "," ? NumberFormat { ",", "." } : NumberFormat { ".", "," };
 
     MessageRecorder recorder;
-    TSolutionValues values;
-    TConcentrationOutput output;
+    TComputePress press { input, settings, format, {}, {}, {} };
+    TSolutionValues &values = press.Values;
+    TConcentrationOutput &output = press.Output;
     try {
         output = ComputeConcentration(input, settings, ShippedElements(), format, values);
     } catch (const ConvertError &error) {
+        press.ReadError = error.what();
+        checkWorking(press);
         std::vector<const std::string *> read = { &input.SoluteQty, &input.SolventDensity, &input.SolventVolume };
         if (input.SoluteKindIndex == 3)
             read.push_back(&input.SoluteDensity);
@@ -146,6 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
+    checkWorking(press);
     const SplitChanges shown(output, recorder);
     std::size_t validations = 0;
     for (const MessageRecorder::Message &message : recorder.messages) {

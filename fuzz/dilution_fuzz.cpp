@@ -134,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::string *text : { &output.SolvedText, &output.SolventToAddText, &output.DilutionFactorText }) {
         FUZZ_CHECK(!containsNoNumberWord(*text));
         if (settings.ResultDecimals >= 0) {
+            FUZZ_CHECK(!text->empty()); // a value shown, never an empty field beside a result
             FUZZ_CHECK(reading(*text, format).has_value());
         }
     }

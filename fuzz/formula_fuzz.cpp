@@ -207,8 +207,8 @@ void checkCharacters(const std::string &typed, const std::string &plain)
     input.SolventListText = "water";
     input.SolventDensity = "1";
     input.SolventVolume = "1";
-    MessageRecorder recorder;
     TSolutionValues values;
+    MessageRecorder recorder;
     const SplitChanges shown(ComputeConcentration(input, {}, ShippedElements(), {}, values), recorder);
 
     const auto refused = std::find_if(plain.begin(), plain.end(), [](char c) {

@@ -45,21 +45,6 @@ std::string_view characterAt(std::string_view text, std::size_t pos)
     return text.substr(pos, end - pos);
 }
 
-enum class QuantityKind { Molarity, MolQuantity, Mass, Volume };
-
-// The kind by the text of its list entry, read once; any other text counts as
-// a molarity.
-QuantityKind kindOf(std::string_view text)
-{
-    if (text == "mol quantity")
-        return QuantityKind::MolQuantity;
-    if (text == "mass (weight)")
-        return QuantityKind::Mass;
-    if (text == "volume")
-        return QuantityKind::Volume;
-    return QuantityKind::Molarity;
-}
-
 double toBaseUnit(double quantity, QuantityKind kind, int unit)
 {
     if (kind == QuantityKind::Volume) {
@@ -135,6 +120,22 @@ private:
 
 } // namespace
 
+QuantityKind QuantityKindOf(std::string_view text)
+{
+    if (text == "mol quantity")
+        return QuantityKind::MolQuantity;
+    if (text == "mass (weight)")
+        return QuantityKind::Mass;
+    if (text == "volume")
+        return QuantityKind::Volume;
+    return QuantityKind::Molarity;
+}
+
+std::string_view SolventFormulaText(const TConcentrationInput &input, bool useFormulas)
+{
+    return useFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName;
+}
+
 double ConcentrationInUnit(double gramsPerLitre, int unitIndex)
 {
     constexpr int MilligramsPerLitre = 1;
@@ -176,15 +177,14 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     if (!(values.SolventVolume > 0))
         return refuse("Missing or invalid solvent volume!", InputField::SolventVolume);
 
-    const std::string solventFormula = SubscriptsToDigits(
-        settings.UseFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName);
+    const std::string solventFormula = SubscriptsToDigits(SolventFormulaText(input, settings.UseFormulas));
     values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
     out.write(ResultField::SolventMolWeight, values.SolventMolWeight);
 
-    const QuantityKind kind = kindOf(input.SoluteKindText);
+    const QuantityKind kind = QuantityKindOf(input.SoluteKindText);
     values.SoluteQuantity = toBaseUnit(values.SoluteQuantity, kind, input.SoluteUnitIndex);
 
     for (std::size_t i = 0; i < formula.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "text/messages.h"
 #include "text/numberreader.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,9 +84,26 @@ enum class ResultField {
     Normality,
 };
 
+// The results as the window reads them: the three columns one after the other.
+inline constexpr std::array<ResultField, 13> ResultsInWindowOrder = { ResultField::QtySolute, ResultField::QtySolvent,
+    ResultField::SoluteMass, ResultField::SolventMass, ResultField::MolFractSolute, ResultField::Concentration,
+    ResultField::Molarity, ResultField::Molality, ResultField::Normality, ResultField::MolPercent,
+    ResultField::MassPercent, ResultField::VolPercent, ResultField::MassVolPercent };
+
 enum class UnitLabel { SolventMass, SoluteMass, QtySolute, QtySolvent };
 
 enum class InputField { SoluteFormula, SoluteDensity, SoluteQty, SolventDensity, SolventVolume };
+
+enum class QuantityKind { Molarity, MolQuantity, Mass, Volume };
+
+// The kind by the text of its list entry: "mol quantity", "mass (weight)",
+// "volume"; any other text counts as a molarity.
+QuantityKind QuantityKindOf(std::string_view kindText);
+
+// The solvent's formula as Compute takes it: the list's text when the list
+// shows formulas, else the field beside it; a custom solvent's typed formula
+// in both forms.
+std::string_view SolventFormulaText(const TConcentrationInput &input, bool useFormulas);
 
 // The concentration's number in the unit at that position of its list:
 // mg/L is 1000 × the g/L value; mg/ml and g/L show the same number.

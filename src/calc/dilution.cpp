@@ -132,5 +132,8 @@ TDilutionOutput SolveDilution(
     output.SolvedText = shown(solvedShown);
     output.SolventToAddText = shown(solventShown);
     output.DilutionFactorText = shown(values.DilutionFactor);
+    // A finite value can still be too large to write at the result decimals.
+    if (output.SolvedText.empty() || output.SolventToAddText.empty() || output.DilutionFactorText.empty())
+        return refused(DilutionRefusal::OutOfRange, "The result is out of range!", MessageIcon::Error, std::nullopt);
     return output;
 }

@@ -3,11 +3,14 @@
 #include "ui_solutions.h"
 
 #include "chemdata/solventlist.h"
+#include "copyresults.h"
 #include "dilution.h"
 #include "fields.h"
 #include "help.h"
+#include "text/errors.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
+#include "working.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,6 +72,8 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     for (std::size_t field = 0; field < m_resultFields.size(); ++field)
         m_definitions[field] = m_resultFields[field]->toolTip();
     labelFields();
+    for (QLineEdit *field : m_resultFields)
+        OfferCopyAll(field, [this] { react(&TfSolutions::mEditCopyResultsClick); });
 
     connect(ui->edSoluteFormula, &QLineEdit::editingFinished, this,
         [this] { react(&TfSolutions::edSoluteFormulaEditingDone); });
@@ -471,11 +476,22 @@ void TfSolutions::edSolventNameEditingDone()
 void TfSolutions::cobUConcentrationChange()
 {
     describeUnits();
-    if (!m_concentrationWritten)
+    if (!m_concentrationWritten || !m_lastPress)
         return;
-    ui->edConcentration->setText(qt(ConcentrationText(m_values.SolutionConcentration,
-        ui->cobUConcentration->currentIndex(), m_settings.ResultDecimals, regionalNumbers().DecimalSeparator)));
+    // The press's own number in the new unit, at the press's precision; the
+    // working follows, as if the press had been made with this unit.
+    TComputePress &press = *m_lastPress;
+    const int unit = ui->cobUConcentration->currentIndex();
+    const std::string shown = ConcentrationText(
+        m_values.SolutionConcentration, unit, press.Settings.ResultDecimals, press.Format.DecimalSeparator);
+    press.Input.ConcentrationUnitIndex = unit;
+    for (TWindowChange &change : press.Output.Changes) {
+        if (auto *result = std::get_if<TShowResult>(&change); result && result->Field == ResultField::Concentration)
+            result->Text = shown;
+    }
+    ui->edConcentration->setText(qt(shown));
     fitResults();
+    refreshWorking();
 }
 
 void TfSolutions::edSoluteFormulaEditingDone()
@@ -490,7 +506,7 @@ void TfSolutions::btConcentrationClick()
     const TConcentrationInput input = readInputs();
     const TConcentrationSettings settings = computeSettings();
     m_concentrationWritten = false;
-    const TConcentrationOutput output = ComputeConcentration(input, settings, Elements, regionalNumbers(), m_values);
+    const TConcentrationOutput output = computeKept(input, settings);
     bool wroteResults = false;
     for (const TWindowChange &change : output.Changes) {
         wroteResults = wroteResults || std::holds_alternative<TShowResult>(change);
@@ -499,6 +515,32 @@ void TfSolutions::btConcentrationClick()
     if (wroteResults)
         m_resultsFrom = PressInputs { input, settings };
     describeUnits();
+}
+
+TConcentrationOutput TfSolutions::computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings)
+{
+    TComputePress &press = m_lastPress.emplace(TComputePress { input, settings, regionalNumbers(), {}, {}, {} });
+    try {
+        press.Output = ComputeConcentration(input, settings, Elements, press.Format, m_values);
+    } catch (const ConvertError &error) {
+        press.ReadError = error.what();
+        press.Values = m_values;
+        refreshWorking();
+        throw; // to the error report, as before
+    }
+    press.Values = m_values;
+    refreshWorking();
+    return press.Output;
+}
+
+void TfSolutions::refreshWorking()
+{
+    if (!m_working || !m_working->isVisible())
+        return;
+    if (m_lastPress)
+        m_working->showLines(ExplainConcentration(*m_lastPress, Elements));
+    else
+        m_working->showLines({ std::string(WorkingBeforeCompute) });
 }
 
 void TfSolutions::play(const TShowResult &step)
@@ -612,9 +654,22 @@ void TfSolutions::mOptionsConcMVmgClick()
     m_settings.MassVolumeUnit = nowChecked ? "mg/dl" : "g/dl";
 }
 
-void TfSolutions::mEditCopyResultsClick() { }
+void TfSolutions::mEditCopyResultsClick()
+{
+    PutOnClipboard(ResultsTable(ReadShownWindow(*ui, m_settings.UseFormulas)));
+}
 
-void TfSolutions::mToolsWorkingClick() { }
+void TfSolutions::mToolsWorkingClick()
+{
+    if (!m_working) {
+        m_working = std::make_unique<TfWorking>();
+        m_working->placeBeside(frameGeometry());
+    }
+    m_working->show();
+    refreshWorking();
+    m_working->raise();
+    m_working->activateWindow();
+}
 
 void TfSolutions::mToolsDilutionClick()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/compute.h"
+#include "calc/working.h"
 #include "chemdata/tables.h"
 #include "errorreport.h"
 #include "messagebox.h"
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class TfDilution;
 class TfHelp;
+class TfWorking;
 
 // The settings of one run, chosen in the Options menu. All zero until the
 // start-up sets the defaults, so a failed start leaves them so.
@@ -89,6 +91,10 @@ private:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    // Runs the Compute and keeps the press for the working.
+    TConcentrationOutput computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings);
+    void refreshWorking();
+
     // The steps of a Compute, played on the window in their order.
     void play(const TShowResult &step);
     void play(const TShowUnit &step);
@@ -121,11 +127,13 @@ private:
     ErrorReport &m_errors;
     TfHelp *m_help = nullptr;
     TfDilution *m_dilution = nullptr; // built on first use, owned as a child
+    std::unique_ptr<TfWorking> m_working;
 
     TElements Elements;
     TSolvents Solvents;
     TSettings m_settings;
     TSolutionValues m_values;
+    std::optional<TComputePress> m_lastPress;
 
     // What the results on the screen were computed from.
     struct PressInputs {

@@ -152,6 +152,9 @@ TEST(SolveDilution, RefusesTheFirstBadInputAndWhatIsNoDilution)
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
         { "a dilution factor beyond the double", dilution(FinalMolarity, "1e300", "1e-300", "", "1e300", Litres), Point,
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
+        { "a finite dilution factor too large to write at its decimals",
+            dilution(StockVolume, "1E308", "", "5.3", "5.3", Microlitres, 1, Litres), Point,
+            DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);

@@ -1,9 +1,11 @@
 // A long, seeded run of random user actions on the real main window and its
 // dilution window: typing into every input field, picking every list entry,
-// choosing every menu item and pressing Compute in both. After each action the
-// windows must still be in a state the user can trust: no unexpected error,
-// only the program's own messages, settings that agree with their check marks,
-// and no result that is not a number.
+// choosing every menu item and pressing Compute in both, copying the results
+// and showing or hiding the working. After each action the windows must still
+// be in a state the user can trust: no unexpected error, only the program's own
+// messages, settings that agree with their check marks, no result that is not a
+// number, a clipboard that holds the results as shown, and a working whose
+// result lines end with the fields' texts.
 
 #include "windowtest.h"
 
@@ -15,6 +17,8 @@
 #include "text/visible.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 
 #include <deque>
 #include <random>
@@ -34,7 +38,14 @@ const char *const Lists[]
 const char *const MenuItems[] = { "mOptionsSolventsShort", "mOptionsSolventsLong", "mOptionsSolventsFormulas",
     "mOptionsAtoms0", "mOptionsAtoms2", "mOptionsAtoms3", "mOptionsAtoms4", "mOptionsAtoms5", "mOptionsDensity2",
     "mOptionsDensity3", "mOptionsDensity4", "mOptionsDensityH2O", "mOptionsConc2", "mOptionsConc3", "mOptionsConcMVmg",
-    "mHelpHelp", "mHelpAbout" };
+    "mHelpHelp", "mHelpAbout", "mEditCopyResults", "mToolsWorking" };
+// The result fields in the window's order, each with its caption in the working.
+const std::pair<const char *, const char *> ResultLines[] = { { "edQtySolute", "Quantity (solute)" },
+    { "edQtySolvent", "Quantity (solvent)" }, { "edSoluteMass", "Mass (solute)" },
+    { "edSolventMass", "Mass (solvent)" }, { "edMolFractSolute", "Mole fraction" },
+    { "edConcentration", "Concentration" }, { "edMolarity", "Molarity" }, { "edMolality", "Molality" },
+    { "edNormality", "Normality" }, { "edMolPercent", "Mole percentage" }, { "edMassPercent", "Mass percentage" },
+    { "edVolPercent", "Volume percentage" }, { "edMassVolPercent", "Mass-volume percent" } };
 const char *const DilutionFields[] = { "edStockMolarity", "edStockVolume", "edFinalMolarity", "edFinalVolume" };
 const char *const DilutionLists[]
     = { "cobDilutionSolveFor", "cobUStockVolume", "cobUFinalMolarity", "cobUFinalVolume" };
@@ -160,6 +171,72 @@ protected:
         if (name == std::string_view("mHelpHelp")) {
             EXPECT_NE(help->isVisible(), helpShown) << "Help > Help shows and hides the help window";
         }
+        if (name == std::string_view("mEditCopyResults"))
+            expectResultsOnClipboard();
+    }
+
+    QWidget *working() const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("fWorking"))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    void escapeWorking()
+    {
+        QWidget *shown = working();
+        if (!shown || !shown->isVisible())
+            return;
+        log("escape in the working");
+        QTest::keyClick(shown->findChild<QPlainTextEdit *>(QStringLiteral("edWorking")), Qt::Key_Escape);
+    }
+
+    // One row a line with three cells, and the results as the fields show them.
+    void expectResultsOnClipboard()
+    {
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        const bool volume = list("cobSoluteKind")->currentIndex() == 3;
+        ASSERT_EQ(lines.size(), (volume ? 26 : 25)) << "heading, inputs, results, weights and the last line break";
+        EXPECT_TRUE(lines.back().isEmpty());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_EQ(lines[i].count(QLatin1Char('\t')), 2) << lines[i].toStdString();
+        const qsizetype first = lines.size() - 1 - 15;
+        for (std::size_t i = 0; i < count(ResultLines); ++i) {
+            const QStringList cells = lines[first + qsizetype(i)].split(QLatin1Char('\t'));
+            EXPECT_EQ(cells.value(1), field(ResultLines[i].first)->text()) << ResultLines[i].second;
+        }
+    }
+
+    // After a complete press the fields show what it wrote, and each result
+    // line of the working ends with its field's text (the unit may have
+    // changed since in the concentration's list).
+    void expectWorkingAgrees()
+    {
+        QWidget *shown = working();
+        if (!shown || !shown->isVisible())
+            return;
+        const QStringList lines
+            = shown->findChild<QPlainTextEdit *>(QStringLiteral("edWorking"))->toPlainText().split(QLatin1Char('\n'));
+        if (!lines.contains(QStringLiteral("Results, in the window's order")))
+            return;
+        for (const auto &[name, caption] : ResultLines) {
+            const QString start = QString::fromLatin1(caption);
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &candidate) {
+                return candidate.startsWith(start + QStringLiteral(" ="))
+                    || candidate.startsWith(start + QStringLiteral(": no value: "));
+            });
+            ASSERT_NE(line, lines.end()) << caption;
+            const QString text = field(name)->text();
+            if (text.isEmpty()) {
+                EXPECT_TRUE(line->startsWith(start + QStringLiteral(": no value: "))) << line->toStdString();
+                continue;
+            }
+            const QString end = line->mid(line->lastIndexOf(QStringLiteral(" = ")) + 3);
+            EXPECT_TRUE(end == text || end.startsWith(text + QLatin1Char(' ')))
+                << line->toStdString() << " | field shows " << text.toStdString();
+        }
     }
 
     // Opens the dilution window, or types (Enter computes), chooses, computes or hides it there.
@@ -197,14 +274,16 @@ protected:
 
     void act()
     {
-        const std::size_t what = pick(12);
-        if (what < 4)
+        const std::size_t what = pick(46);
+        if (what < 16)
             enter(InputFields[pick(count(InputFields))]);
-        else if (what < 6)
+        else if (what < 24)
             choose(Lists[pick(count(Lists))]);
-        else if (what < 8)
+        else if (what < 31)
             trigger(MenuItems[pick(count(MenuItems))]);
-        else if (what < 10)
+        else if (what < 32)
+            escapeWorking();
+        else if (what < 38)
             dilute();
         else {
             log("compute");
@@ -320,6 +399,8 @@ protected:
         EXPECT_EQ(field("edSolventDensity")->isReadOnly(), solvents->currentIndex() != 0);
         EXPECT_EQ(
             label("laSolventName1")->text(), settings.UseFormulas ? QStringLiteral("Formula") : QStringLiteral("Name"));
+
+        expectWorkingAgrees();
 
         const NumberFormat format { QLocale().decimalPoint().toStdString(), QLocale().groupSeparator().toStdString() };
         auto expectNumberOrEmpty = [&](const char *name) {

@@ -1,0 +1,390 @@
+#include "calc/working.h"
+
+#include "changes.h"
+#include "shippeddata.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum ResultField;
+
+// The window's captions, as the working begins each result line.
+const std::map<ResultField, std::string> Captions
+    = { { QtySolute, "Quantity (solute)" }, { QtySolvent, "Quantity (solvent)" }, { SoluteMass, "Mass (solute)" },
+          { SolventMass, "Mass (solvent)" }, { MolFractSolute, "Mole fraction" }, { Concentration, "Concentration" },
+          { Molarity, "Molarity" }, { Molality, "Molality" }, { Normality, "Normality" },
+          { MolPercent, "Mole percentage" }, { MassPercent, "Mass percentage" }, { VolPercent, "Volume percentage" },
+          { MassVolPercent, "Mass-volume percent" } };
+
+bool endsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool startsWith(const std::string &text, const std::string &start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// Water with the density "1", as the window shows it at start.
+TConcentrationInput inWater(const char *formula, int kind, const char *quantity, const char *volume)
+{
+    static const char *kinds[] = { "molarity", "mol quantity", "mass (weight)", "volume" };
+    static const int defaultUnits[] = { -1, 1, 1, 0 };
+    TConcentrationInput input;
+    input.SoluteFormula = formula;
+    input.SoluteKindIndex = kind;
+    input.SoluteKindText = kinds[kind];
+    input.SoluteUnitIndex = defaultUnits[kind];
+    input.SoluteQty = quantity;
+    input.SolventListText = "water";
+    input.SolventName = "H₂O";
+    input.SolventDensity = "1";
+    input.SolventVolume = volume;
+    return input;
+}
+
+TConcentrationInput acid(const char *type, const char *formula)
+{
+    TConcentrationInput input = inWater(formula, 2, "24.5", "0.5");
+    static const char *types[] = { "none", "mineral acid", "organic acid", "mineral base" };
+    input.SoluteTypeIndex = int(std::find(std::begin(types), std::end(types), std::string(type)) - std::begin(types));
+    input.SoluteTypeText = type;
+    return input;
+}
+
+class Working : public ::testing::Test {
+protected:
+    // Presses Compute as the window does and keeps the press.
+    TComputePress press(const TConcentrationInput &input, const NumberFormat &format = {})
+    {
+        TComputePress kept { input, settings, format, {}, {}, {} };
+        try {
+            kept.Output = ComputeConcentration(input, settings, ShippedElements(), format, kept.Values);
+        } catch (const ConvertError &error) {
+            kept.ReadError = error.what();
+        }
+        return kept;
+    }
+
+    std::vector<std::string> explain(const TComputePress &kept)
+    {
+        return ExplainConcentration(kept, ShippedElements());
+    }
+
+    static std::string lineStarting(const std::vector<std::string> &lines, const std::string &start)
+    {
+        const auto found = std::find_if(
+            lines.begin(), lines.end(), [&](const std::string &line) { return startsWith(line, start); });
+        return found == lines.end() ? std::string("(no line starting with " + start + ")") : *found;
+    }
+
+    static std::string all(const std::vector<std::string> &lines)
+    {
+        std::string text;
+        for (const std::string &line : lines)
+            text += line + '\n';
+        return text;
+    }
+
+    TConcentrationSettings settings;
+};
+
+TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
+{
+    struct Example {
+        const char *tag;
+        TConcentrationInput input;
+        std::vector<std::string> lines; // whole lines that must appear
+    };
+    TConcentrationInput iodine = inWater("I2", 2, "506.25", "1");
+    iodine.SolventListText = "dichloromethane";
+    iodine.SolventName = "CH₂Cl₂";
+    iodine.SolventDensity = "1.33";
+    TConcentrationInput ethanol = inWater("CH3CH2OH", 3, "90", "0.66");
+    ethanol.SoluteDensity = "0.789";
+    const Example examples[] = {
+        { "table salt by molarity", inWater("NaCl", 0, "5.3", "0.25"),
+            { "Last Compute: NaCl in water", "H₂O: H 2 × 1.01 + O 1 × 16.00 = 18.02 g/mol",
+                "NaCl: Na 1 × 22.99 + Cl 1 × 35.45 = 58.44 g/mol",
+                "Molality = amount of solute / mass of solvent = 1.325 mol / 0.25 kg = 5.3 m",
+                "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.325 mol",
+                "Mass (solute) = concentration × solution volume = 309.732 g/L × 0.25 L = 77.433 g",
+                "Molarity = the molarity given = 5.3 M",
+                "Mass percentage = mass of solute / (mass of solute + mass of solvent) × 100 = 77.433 g / (77.433 g "
+                "+ 250 g) × 100 = 23.649 %",
+                "Normality: no value: the characteristic is none; only acids and bases have a normality",
+                "Volume percentage: no value: the quantity is not a volume" } },
+        { "iodine in dichloromethane, the solvent mass in kg", iodine,
+            { "CH₂Cl₂: C 1 × 12.01 + H 2 × 1.01 + Cl 2 × 35.45 = 84.93 g/mol", "I₂: I 2 × 126.90 = 253.8 g/mol",
+                "Mass (solvent) = density × volume × 1000 ml/L in g rounded to 2 decimals = 1.33 g/ml × 1 L × 1000 "
+                "ml/L = 1330 g = 1.33 kg",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 506.25 g / 253.8 g/mol / "
+                "1 L = 1.995 M",
+                "Molality = amount of solute / mass of solvent = 1.995 mol / 1.33 kg = 1.5 m" } },
+        { "phosphoric acid, three groups", acid("mineral acid", "H3PO4"),
+            { "Last Compute: H₃PO₄ (mineral acid) in water", "H₃PO₄: H 3 × 1.01 + P 1 × 30.97 + O 4 × 16.00 = 98 g/mol",
+                "Normality = mineral acid groups × molarity = 3 × 0.5 M = 1.5 N" } },
+        { "ethanol by volume", ethanol,
+            { "CH₃CH₂OH: C 2 × 12.01 + O 1 × 16.00 + H 6 × 1.01 = 46.08 g/mol", "Solute density: 0.789 g/ml",
+                "Molarity = solute volume × solute density / molecular weight of solute / solution volume = 90 ml × "
+                "0.789 g/ml / 46.08 g/mol / 0.66 L = 2.335 M",
+                "Volume percentage = solute volume / (solute volume + solvent volume) × 100 = 0.09 L / (0.09 L + "
+                "0.66 L) × 100 = 12 %" } },
+    };
+    for (const Example &example : examples) {
+        SCOPED_TRACE(example.tag);
+        const TComputePress kept = press(example.input);
+        MessageRecorder recorder;
+        const SplitChanges shown(kept.Output, recorder);
+        ASSERT_TRUE(recorder.messages.empty());
+        const std::vector<std::string> lines = explain(kept);
+        SCOPED_TRACE(all(lines));
+        for (const std::string &line : example.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+
+        const std::map<ResultField, std::string> units = { { QtySolute, shown.labels.at(UnitLabel::QtySolute) },
+            { QtySolvent, shown.labels.at(UnitLabel::QtySolvent) },
+            { SoluteMass, shown.labels.at(UnitLabel::SoluteMass) },
+            { SolventMass, shown.labels.at(UnitLabel::SolventMass) }, { Concentration, "g/L" }, { Molarity, "M" },
+            { Molality, "m" }, { Normality, "N" }, { MolPercent, "%" }, { MassPercent, "%" }, { VolPercent, "%" },
+            { MassVolPercent, "%" } };
+        // One line per result, in the window's order.
+        auto previous = lines.begin();
+        for (const ResultField field : ResultsInWindowOrder) {
+            const std::string &caption = Captions.at(field);
+            const auto line = std::find_if(previous, lines.end(), [&](const std::string &candidate) {
+                return startsWith(candidate, caption + " =") || startsWith(candidate, caption + ": no value: ");
+            });
+            ASSERT_NE(line, lines.end()) << caption;
+            previous = line;
+            const std::string &text = shown.texts.at(field);
+            if (text.empty()) {
+                EXPECT_TRUE(startsWith(*line, caption + ": no value: ")) << *line;
+            } else {
+                const std::string unit = units.contains(field) ? " " + units.at(field) : "";
+                EXPECT_TRUE(endsWith(*line, " = " + text + unit)) << *line;
+            }
+        }
+        for (const ResultField weight : { SolventMolWeight, SoluteMolWeight }) {
+            const std::string end = " = " + shown.texts.at(weight) + " g/mol";
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string &line) {
+                              return line.find(" × ") != std::string::npos && endsWith(line, end);
+                          }),
+                1)
+                << end;
+        }
+        EXPECT_TRUE(startsWith(lines.back(), "Assumptions: the solvent volume stands for the volume of the solution"));
+        EXPECT_NE(lines.back().find("volumes add"), std::string::npos);
+        EXPECT_NE(lines.back().find("rounded in g to 2 decimals before it is used"), std::string::npos);
+    }
+}
+
+TEST_F(Working, NumbersAreTheWindowsOwnUnderEverySetting)
+{
+    struct Case {
+        const char *tag;
+        TConcentrationSettings settings;
+        int concentrationUnit;
+        NumberFormat format;
+        std::vector<std::string> lines;
+    };
+    TConcentrationSettings milligrams;
+    milligrams.MassVolumeUnit = "mg/dl";
+    TConcentrationSettings twoDecimals;
+    twoDecimals.ResultDecimals = 2;
+    TConcentrationSettings wholeMasses;
+    wholeMasses.AtomDecimals = 0;
+    const Case cases[] = {
+        { "mg/L and mg/dl", milligrams, 1, {},
+            { "Concentration = molarity × molecular weight of solute = 5.3 M × 58.44 g/mol = 309.732 g/L = 309732 "
+              "mg/L",
+                "Mass (solute) = concentration × solution volume = 309732 mg/L × 0.25 L = 77.433 g",
+                "Mass-volume percent = mg of solute per 100 ml of solution = concentration × 1000 / 10 = 309.732 g/L "
+                "× 1000 / 10 = 30973.2 %" } },
+        { "two result decimals: the tie 132.5 goes to 132", twoDecimals, 2, {},
+            { "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.32 mol",
+                "Na: 1 × 22.99 / 58.44 × 100 = 39.34 %" } },
+        { "atomic masses as whole numbers", wholeMasses, 2, {},
+            { "Molecular weights, from atomic masses rounded to whole numbers",
+                "NaCl: Na 1 × 23 + Cl 1 × 35 = 58 g/mol" } },
+        { "regional comma", {}, 2, { ",", "." },
+            { "H₂O: H 2 × 1,01 + O 1 × 16,00 = 18,02 g/mol",
+                "Molality = amount of solute / mass of solvent = 1,325 mol / 0,25 kg = 5,3 m",
+                "Solvent volume: 0,25 L" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        settings = c.settings;
+        const bool comma = c.format.DecimalSeparator == ",";
+        TConcentrationInput input = inWater("NaCl", 0, comma ? "5,3" : "5.3", comma ? "0,25" : "0.25");
+        input.ConcentrationUnitIndex = c.concentrationUnit;
+        const std::vector<std::string> lines = explain(press(input, c.format));
+        SCOPED_TRACE(all(lines));
+        for (const std::string &line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
+
+TEST_F(Working, CompositionByMassSumsTo100)
+{
+    struct Case {
+        const char *formula;
+        std::vector<std::string> shares;
+    } cases[] = {
+        { "NaCl", { "Na: 1 × 22.99 / 58.44 × 100 = 39.339 %", "Cl: 1 × 35.45 / 58.44 × 100 = 60.661 %" } },
+        { "H3PO4",
+            { "H: 3 × 1.01 / 98 × 100 = 3.092 %", "P: 1 × 30.97 / 98 × 100 = 31.602 %",
+                "O: 4 × 16.00 / 98 × 100 = 65.306 %" } },
+        { "[Co(NH3)6]Cl3",
+            { "Co: 1 × 58.93 / 267.52 × 100 = 22.028 %", "N: 6 × 14.01 / 267.52 × 100 = 31.422 %",
+                "H: 18 × 1.01 / 267.52 × 100 = 6.796 %", "Cl: 3 × 35.45 / 267.52 × 100 = 39.754 %" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.formula);
+        const std::vector<std::string> lines = explain(press(inWater(c.formula, 0, "1", "1")));
+        const auto heading = std::find_if(
+            lines.begin(), lines.end(), [](const std::string &line) { return startsWith(line, "Composition of "); });
+        ASSERT_NE(heading, lines.end());
+        ASSERT_GE(lines.end() - heading, std::ptrdiff_t(c.shares.size() + 1));
+        const std::vector<std::string> shares(heading + 1, heading + 1 + std::ptrdiff_t(c.shares.size()));
+        EXPECT_EQ(shares, c.shares);
+        EXPECT_TRUE(heading[std::ptrdiff_t(c.shares.size()) + 1].empty()) << "one line per element";
+        double sum = 0;
+        for (const std::string &share : shares) {
+            const std::size_t equals = share.rfind("= ");
+            sum += TextToFloat(share.substr(equals + 2, share.size() - equals - 4), {});
+        }
+        EXPECT_NEAR(sum, 100, 0.0005 * double(shares.size()));
+    }
+}
+
+TEST_F(Working, EmptyResultsSayWhy)
+{
+    struct Case {
+        const char *tag;
+        TConcentrationInput input;
+        bool formulasListed;
+        std::vector<std::string> lines;
+    };
+    TConcentrationInput customByName = inWater("NaCl", 0, "1", "1");
+    customByName.SolventListText = "--custom--";
+    customByName.SolventName = "";
+    TConcentrationInput customByFormula = customByName; // the list shows "--custom--" among the formulas
+    TConcentrationInput unknownSolvent = inWater("NaCl", 0, "1", "1");
+    unknownSolvent.SolventName = "Xx₂O";
+    TConcentrationInput thinSolvent = inWater("NaCl", 1, "1", "0.001");
+    thinSolvent.SolventDensity = "0.001";
+    const Case cases[] = {
+        { "a solute symbol missing from the table", inWater("NaXx", 2, "5", "1"), false,
+            { "NaXx: Xx is not in the element table, so the molecular weight is 0 g/mol",
+                "no value: the solute's molecular weight is 0 because Xx is not in the element table",
+                "Molarity: no value: the solute's molecular weight is 0 because Xx is not in the element table",
+                "Mass (solute): no value: the solute's molecular weight is 0 because Xx is not in the element table",
+                "Invalid data: Molecule's chemical formula contains invalid atom Xx!" } },
+        { "by molarity the molarity stands without a solute weight", inWater("NaXx", 0, "5", "1"), false,
+            { "Molarity = the molarity given = 5 M",
+                "Concentration: no value: the solute's molecular weight is 0 because Xx is not in the element "
+                "table" } },
+        { "the custom solvent has no formula", customByName, false,
+            { "Solvent: the solvent formula is empty, so the molecular weight is 0 g/mol",
+                "Quantity (solvent): no value: the solvent's molecular weight is 0 because the solvent formula is "
+                "empty",
+                "Mole fraction: no value: the solvent's molecular weight is 0 because the solvent formula is empty",
+                "Molality = amount of solute / mass of solvent = 1 mol / 1 kg = 1 m" } },
+        { "the custom entry's own text as a formula", customByFormula, true,
+            { "Quantity (solvent): no value: the solvent's molecular weight is 0 because --custom-- is not a valid "
+              "formula" } },
+        { "a solvent symbol missing from the table", unknownSolvent, false,
+            { "Mole percentage: no value: the solvent's molecular weight is 0 because Xx is not in the element "
+              "table" } },
+        { "a solvent mass that rounds to 0 g", thinSolvent, false,
+            { "Molality: no value: the solvent mass is 0 g after rounding to 2 decimals" } },
+        { "no acid group", acid("organic acid", "CH3OH"), false,
+            { "Normality: no value: no organic acid group is recognised in CH₃OH",
+                "Data error: Invalid organic acid!" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        settings.UseFormulas = c.formulasListed;
+        const std::vector<std::string> lines = explain(press(c.input));
+        SCOPED_TRACE(all(lines));
+        for (const std::string &line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
+
+TEST_F(Working, StoppedPressSaysHowFarItCameAndWhatKeepsItsValue)
+{
+    struct Case {
+        const char *tag;
+        TConcentrationInput input;
+        std::vector<std::string> lines;
+        bool results; // the results section appears
+    };
+    TConcentrationInput unread = inWater("NaCl", 0, "5.3", "abc");
+    const Case cases[] = {
+        { "empty formula", inWater("", 0, "", ""),
+            { "Solute formula: empty",
+                "Compute stopped here with the message \"You must enter a solute!\" and put the cursor in that field",
+                "No result field was written: every result keeps its value from before" },
+            false },
+        { "a quantity of 0", inWater("NaCl", 2, "0", "1"),
+            { "Solute formula: NaCl", "Quantity: mass (weight) 0 g is not above 0",
+                "Compute stopped here with the message \"Missing or invalid solute quantity!\" and put the cursor in "
+                "that field" },
+            false },
+        { "no solvent volume", inWater("NaCl", 0, "5.3", ""),
+            { "Quantity: molarity 5.3 M", "Solvent density: 1 g/ml", "Solvent volume: empty",
+                "Compute stopped here with the message \"Missing or invalid solvent volume!\" and put the cursor in "
+                "that field" },
+            false },
+        { "a volume that is no number", unread,
+            { "Solvent density: 1 g/ml", "Solvent volume: \"abc\" is an invalid float",
+                "Compute stopped here, before writing any result, and the error report showed the message",
+                "No result field was written: every result keeps its value from before" },
+            false },
+        { "a character no formula holds", inWater("NaCl·H2O", 0, "1", "1"),
+            { "H₂O: H 2 × 1.01 + O 1 × 16.00 = 18.02 g/mol",
+                "Solute formula NaCl·H₂O: Compute stopped here with the message \"Invalid character: ·\"; a formula "
+                "holds only letters, digits, ( ) and [ ]",
+                "Written by this press: Molecular weight (solvent); every other result field keeps its value from "
+                "before",
+                "Molecule error: Invalid character: ·" },
+            false },
+        { "a formula the parser refuses", inWater("2H2O", 0, "1", "1"),
+            { "Solute formula ₂H₂O: Compute stopped here because ₂H₂O is not a valid formula; it cleared the "
+              "normality and disabled it",
+                "Written by this press: Molecular weight (solvent), Normality; every other result field keeps its "
+                "value from before",
+                "Invalid data: Invalid molecule formula!" },
+            false },
+        { "a formula without elements", inWater("()", 0, "1", "1"),
+            { "Solute formula (): Compute stopped here because () holds no element; it cleared the normality and "
+              "disabled it" },
+            false },
+        { "the normality warning comes after every result", acid("mineral base", "H3PO4"),
+            { "Normality: no value: no mineral base group is recognised in H₃PO₄",
+                "Data error: Invalid mineral base!" },
+            true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::vector<std::string> lines = explain(press(c.input));
+        SCOPED_TRACE(all(lines));
+        for (const std::string &line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        const bool results = std::find(lines.begin(), lines.end(), "Results, in the window's order") != lines.end();
+        EXPECT_EQ(results, c.results);
+    }
+}
+
+} // namespace
