@@ -21,18 +21,6 @@
 
 namespace {
 
-std::vector<std::string> lines(std::string_view text)
-{
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        result.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return result;
-}
-
 // A whole number from the front of the text, clamped to 32 bits; `none` for no digit.
 std::int32_t wholeNumber(std::string_view text, std::int32_t none)
 {

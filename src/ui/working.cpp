@@ -2,9 +2,9 @@
 
 #include "ui_working.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
-#include <QKeyEvent>
 
 #include <algorithm>
 

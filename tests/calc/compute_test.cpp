@@ -1,6 +1,7 @@
 #include "calc/compute.h"
 
 #include "changes.h"
+#include "inwater.h"
 #include "recorder.h"
 #include "text/errors.h"
 
@@ -15,24 +16,6 @@ using enum ResultField;
 class ComputeTest : public ::testing::Test {
 protected:
     void SetUp() override { ReadElements(elements, TITRELLA_FIXTURES "/good"); }
-
-    // Water with the density "1", as the window shows it at start.
-    static TConcentrationInput inWater(const char *formula, int kind, const char *quantity, const char *volume)
-    {
-        static const char *kinds[] = { "molarity", "mol quantity", "mass (weight)", "volume" };
-        static const int defaultUnits[] = { -1, 1, 1, 0 };
-        TConcentrationInput input;
-        input.SoluteFormula = formula;
-        input.SoluteKindIndex = kind;
-        input.SoluteKindText = kinds[kind];
-        input.SoluteUnitIndex = defaultUnits[kind];
-        input.SoluteQty = quantity;
-        input.SolventListText = "water";
-        input.SolventName = "H₂O";
-        input.SolventDensity = "1";
-        input.SolventVolume = volume;
-        return input;
-    }
 
     SplitChanges compute(const TConcentrationInput &input, const NumberFormat &format = {})
     {
@@ -54,19 +37,19 @@ TEST_F(ComputeTest, WorkedExamples)
         std::map<ResultField, std::string> texts;
         std::map<UnitLabel, std::string> labels;
     };
-    TConcentrationInput iodine = inWater("I2", 2, "506.25", "1");
+    TConcentrationInput iodine = InWater("I2", 2, "506.25", "1");
     iodine.SolventName = "CH₂Cl₂";
     iodine.SolventDensity = "1.33";
-    TConcentrationInput acid = inWater("H3PO4", 2, "24.5", "0.5");
+    TConcentrationInput acid = InWater("H3PO4", 2, "24.5", "0.5");
     acid.SoluteTypeIndex = 1;
     acid.SoluteTypeText = "mineral acid";
-    TConcentrationInput ethanol = inWater("CH3CH2OH", 3, "90", "0.66");
+    TConcentrationInput ethanol = InWater("CH3CH2OH", 3, "90", "0.66");
     ethanol.SoluteDensity = "0.789";
-    TConcentrationInput perLitre = inWater("NaCl", 0, "5.3", "0.25");
+    TConcentrationInput perLitre = InWater("NaCl", 0, "5.3", "0.25");
     perLitre.ConcentrationUnitIndex = 1;
-    TConcentrationInput millimoles = inWater("NaCl", 1, "0.05", "0.001");
+    TConcentrationInput millimoles = InWater("NaCl", 1, "0.05", "0.001");
     millimoles.SoluteUnitIndex = 0;
-    TConcentrationInput kilograms = inWater("NaCl", 2, "2", "3");
+    TConcentrationInput kilograms = InWater("NaCl", 2, "2", "3");
     kilograms.SoluteUnitIndex = 2;
     const TConcentrationSettings defaults;
     TConcentrationSettings milligramsPerDecilitre;
@@ -75,7 +58,7 @@ TEST_F(ComputeTest, WorkedExamples)
     twoDecimals.ResultDecimals = 2;
 
     const Example examples[] = {
-        { "table salt by molarity", inWater("NaCl", 0, "5.3", "0.25"), defaults,
+        { "table salt by molarity", InWater("NaCl", 0, "5.3", "0.25"), defaults,
             { { SolventMolWeight, "18.02" }, { SoluteMolWeight, "58.44" }, { SolventMass, "250" },
                 { QtySolute, "1.325" }, { SoluteMass, "77.433" }, { Concentration, "309.732" }, { Molarity, "5.3" },
                 { Molality, "5.3" }, { QtySolvent, "13.873" }, { MolFractSolute, "0.087" }, { MolPercent, "8.718" },
@@ -95,7 +78,7 @@ TEST_F(ComputeTest, WorkedExamples)
             { { UnitLabel::SoluteMass, "g" } } },
         { "mg/L and mg/dl", perLitre, milligramsPerDecilitre,
             { { Concentration, "309732" }, { MassVolPercent, "30973.2" } }, {} },
-        { "two result decimals, 132.5 goes to 132", inWater("NaCl", 0, "5.3", "0.25"), twoDecimals,
+        { "two result decimals, 132.5 goes to 132", InWater("NaCl", 0, "5.3", "0.25"), twoDecimals,
             { { QtySolute, "1.32" }, { SoluteMass, "77.43" }, { MolFractSolute, "0.09" } }, {} },
         { "millimoles in a millilitre", millimoles, defaults,
             { { SolventMass, "1" }, { QtySolute, "0.05" }, { SoluteMass, "2.922" }, { QtySolvent, "55.494" } },
@@ -128,13 +111,13 @@ TEST_F(ComputeTest, ValidationStopsAtTheFirstFault)
         InputField focus;
     };
     TConcentrationInput empty;
-    TConcentrationInput volumeWithoutDensity = inWater("C2H5OH", 3, "", "");
-    TConcentrationInput massWithoutQuantity = inWater("NaCl", 2, "0", "1");
+    TConcentrationInput volumeWithoutDensity = InWater("C2H5OH", 3, "", "");
+    TConcentrationInput massWithoutQuantity = InWater("NaCl", 2, "0", "1");
     massWithoutQuantity.SoluteDensity = "not read for a mass";
-    TConcentrationInput negativeQuantity = inWater("NaCl", 0, "-1", "1");
-    TConcentrationInput noSolventDensity = inWater("NaCl", 0, "1", "1");
+    TConcentrationInput negativeQuantity = InWater("NaCl", 0, "-1", "1");
+    TConcentrationInput noSolventDensity = InWater("NaCl", 0, "1", "1");
     noSolventDensity.SolventDensity = "0";
-    TConcentrationInput noVolume = inWater("NaCl", 0, "1", "");
+    TConcentrationInput noVolume = InWater("NaCl", 0, "1", "");
 
     const Case cases[] = {
         { "empty formula, everything else empty too", empty, "You must enter a solute!", InputField::SoluteFormula },
@@ -160,7 +143,7 @@ TEST_F(ComputeTest, ValidationStopsAtTheFirstFault)
 
 TEST_F(ComputeTest, TextThatIsNoNumberThrowsBeforeAnythingChanges)
 {
-    TConcentrationInput input = inWater("NaCl", 0, "abc", "1");
+    TConcentrationInput input = InWater("NaCl", 0, "abc", "1");
     try {
         compute(input);
         ADD_FAILURE() << "no error";
@@ -175,7 +158,7 @@ TEST_F(ComputeTest, TextThatIsNoNumberThrowsBeforeAnythingChanges)
 
 TEST_F(ComputeTest, RegionalCommaSeparator)
 {
-    const SplitChanges shown = compute(inWater("NaCl", 0, "5,3", "0,25"), { ",", "." });
+    const SplitChanges shown = compute(InWater("NaCl", 0, "5,3", "0,25"), { ",", "." });
     EXPECT_EQ(shown.texts.at(Concentration), "309,732");
     EXPECT_EQ(shown.texts.at(SolventMolWeight), "18,02");
 }
@@ -201,7 +184,7 @@ TEST_F(ComputeTest, FormulaCharactersAndParse)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formula);
         recorder.messages.clear();
-        const SplitChanges shown = compute(inWater(c.formula, 0, "1", "1"));
+        const SplitChanges shown = compute(InWater(c.formula, 0, "1", "1"));
         EXPECT_EQ(recorder.texts(), c.messages);
         EXPECT_EQ(shown.writes.size(), c.texts);
         EXPECT_EQ(shown.texts.at(SolventMolWeight), "18.02");
@@ -211,7 +194,7 @@ TEST_F(ComputeTest, FormulaCharactersAndParse)
         }
     }
     EXPECT_EQ(recorder.messages.size(), 0u);
-    compute(inWater("Na Cl", 0, "1", "1"));
+    compute(InWater("Na Cl", 0, "1", "1"));
     EXPECT_EQ(recorder.messages.at(0).Caption, "Molecule error");
     EXPECT_EQ(recorder.messages.at(0).Icon, MessageIcon::Error);
 }
@@ -224,20 +207,20 @@ TEST_F(ComputeTest, UnitSwitchingAtTheLimits)
         const char *massText, *massUnit;
     } masses[] = { { "1", "1000", "g" }, { "1.5", "1.5", "kg" }, { "0.0005", "500", "mg" }, { "0.001", "1", "g" } };
     for (const auto &c : masses) {
-        const SplitChanges shown = compute(inWater("NaCl", 1, "0.1", c.volume));
+        const SplitChanges shown = compute(InWater("NaCl", 1, "0.1", c.volume));
         EXPECT_EQ(shown.texts.at(SolventMass), c.massText) << c.volume;
         EXPECT_EQ(shown.labels.at(UnitLabel::SolventMass), c.massUnit) << c.volume;
         EXPECT_EQ(shown.texts.at(QtySolute), "0.1");
         EXPECT_EQ(shown.labels.at(UnitLabel::QtySolute), "mol");
     }
-    const SplitChanges shown = compute(inWater("NaCl", 1, "0.05", "1"));
+    const SplitChanges shown = compute(InWater("NaCl", 1, "0.05", "1"));
     EXPECT_EQ(shown.texts.at(QtySolute), "50");
     EXPECT_EQ(shown.labels.at(UnitLabel::QtySolute), "mmol");
 }
 
 TEST_F(ComputeTest, NormalityWarningLeavesTheOtherResults)
 {
-    TConcentrationInput input = inWater("CH3OH", 0, "1", "1");
+    TConcentrationInput input = InWater("CH3OH", 0, "1", "1");
     input.SoluteTypeIndex = 2;
     input.SoluteTypeText = "organic acid";
     const SplitChanges shown = compute(input);
@@ -253,7 +236,7 @@ TEST_F(ComputeTest, NormalityWarningLeavesTheOtherResults)
 TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
 {
     // No solvent formula: the custom solvent while names are shown.
-    TConcentrationInput custom = inWater("NaCl", 0, "1", "1");
+    TConcentrationInput custom = InWater("NaCl", 0, "1", "1");
     custom.SolventName = "";
     SplitChanges shown = compute(custom);
     EXPECT_TRUE(recorder.messages.empty());
@@ -265,13 +248,13 @@ TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
     EXPECT_EQ(shown.texts.at(MassPercent), "5.521");
 
     // A solvent mass that rounds to 0 g: every molality divides by zero.
-    shown = compute(inWater("NaCl", 0, "1", "0.000001"));
+    shown = compute(InWater("NaCl", 0, "1", "0.000001"));
     EXPECT_EQ(shown.texts.at(SolventMass), "0");
     EXPECT_EQ(shown.texts.at(Molality), "");
     EXPECT_EQ(shown.texts.at(Molarity), "1");
 
     // An unknown solute element: everything that needs its weight is empty.
-    TConcentrationInput unknown = inWater("NaXx", 2, "10", "1");
+    TConcentrationInput unknown = InWater("NaXx", 2, "10", "1");
     shown = compute(unknown);
     EXPECT_EQ(recorder.texts(), std::vector<std::string> { "Molecule's chemical formula contains invalid atom Xx!" });
     EXPECT_EQ(shown.texts.at(SoluteMolWeight), "0");
@@ -289,7 +272,7 @@ TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
     EXPECT_EQ(shown.texts.at(SoluteMass), "");
 
     // A base whose molarity has no value shows no normality.
-    unknown = inWater("XxOH", 2, "10", "1");
+    unknown = InWater("XxOH", 2, "10", "1");
     unknown.SoluteTypeIndex = 3;
     unknown.SoluteTypeText = "mineral base";
     shown = compute(unknown);
@@ -297,13 +280,13 @@ TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
     EXPECT_EQ(shown.normalityEnabled, false);
 
     // Numbers too large for a double.
-    shown = compute(inWater("NaCl", 2, "1e308", "1e-300"));
+    shown = compute(InWater("NaCl", 2, "1e308", "1e-300"));
     EXPECT_EQ(shown.texts.at(Molarity), "");
 }
 
 TEST_F(ComputeTest, SolventFormulaComesFromTheListWhenItShowsFormulas)
 {
-    TConcentrationInput input = inWater("NaCl", 0, "1", "1");
+    TConcentrationInput input = InWater("NaCl", 0, "1", "1");
     input.SolventListText = "CH₂Cl₂";
     input.SolventName = "dichloromethane";
     settings.UseFormulas = true;
@@ -328,7 +311,7 @@ TEST_F(ComputeTest, CustomSolventTakesItsTypedFormulaInBothListForms)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
-        TConcentrationInput input = inWater("NaCl", 0, "1", "1");
+        TConcentrationInput input = InWater("NaCl", 0, "1", "1");
         input.SolventListText = "--custom--";
         input.SolventIsCustom = true;
         input.SolventName = c.formula;
@@ -344,11 +327,11 @@ TEST_F(ComputeTest, CustomSolventTakesItsTypedFormulaInBothListForms)
 
 TEST_F(ComputeTest, VolumePercentOnlyForAVolume)
 {
-    TConcentrationInput input = inWater("CH3CH2OH", 3, "90", "0.66");
+    TConcentrationInput input = InWater("CH3CH2OH", 3, "90", "0.66");
     input.SoluteDensity = "0.789";
     input.SoluteUnitIndex = 3; // L
     EXPECT_EQ(compute(input).texts.at(VolPercent), "99.272");
-    EXPECT_EQ(compute(inWater("NaCl", 0, "1", "1")).texts.at(VolPercent), "");
+    EXPECT_EQ(compute(InWater("NaCl", 0, "1", "1")).texts.at(VolPercent), "");
 }
 
 } // namespace

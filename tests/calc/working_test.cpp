@@ -1,6 +1,7 @@
 #include "calc/working.h"
 
 #include "changes.h"
+#include "inwater.h"
 #include "shippeddata.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
@@ -33,27 +34,9 @@ bool startsWith(const std::string &text, const std::string &start)
     return text.compare(0, start.size(), start) == 0;
 }
 
-// Water with the density "1", as the window shows it at start.
-TConcentrationInput inWater(const char *formula, int kind, const char *quantity, const char *volume)
-{
-    static const char *kinds[] = { "molarity", "mol quantity", "mass (weight)", "volume" };
-    static const int defaultUnits[] = { -1, 1, 1, 0 };
-    TConcentrationInput input;
-    input.SoluteFormula = formula;
-    input.SoluteKindIndex = kind;
-    input.SoluteKindText = kinds[kind];
-    input.SoluteUnitIndex = defaultUnits[kind];
-    input.SoluteQty = quantity;
-    input.SolventListText = "water";
-    input.SolventName = "H₂O";
-    input.SolventDensity = "1";
-    input.SolventVolume = volume;
-    return input;
-}
-
 TConcentrationInput acid(const char *type, const char *formula)
 {
-    TConcentrationInput input = inWater(formula, 2, "24.5", "0.5");
+    TConcentrationInput input = InWater(formula, 2, "24.5", "0.5");
     static const char *types[] = { "none", "mineral acid", "organic acid", "mineral base" };
     input.SoluteTypeIndex = int(std::find(std::begin(types), std::end(types), std::string(type)) - std::begin(types));
     input.SoluteTypeText = type;
@@ -104,14 +87,14 @@ TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
         TConcentrationInput input;
         std::vector<std::string> lines; // whole lines that must appear
     };
-    TConcentrationInput iodine = inWater("I2", 2, "506.25", "1");
+    TConcentrationInput iodine = InWater("I2", 2, "506.25", "1");
     iodine.SolventListText = "dichloromethane";
     iodine.SolventName = "CH₂Cl₂";
     iodine.SolventDensity = "1.33";
-    TConcentrationInput ethanol = inWater("CH3CH2OH", 3, "90", "0.66");
+    TConcentrationInput ethanol = InWater("CH3CH2OH", 3, "90", "0.66");
     ethanol.SoluteDensity = "0.789";
     const Example examples[] = {
-        { "table salt by molarity", inWater("NaCl", 0, "5.3", "0.25"),
+        { "table salt by molarity", InWater("NaCl", 0, "5.3", "0.25"),
             { "Last Compute: NaCl in water", "H₂O: H 2 × 1.01 + O 1 × 16.00 = 18.02 g/mol",
                 "NaCl: Na 1 × 22.99 + Cl 1 × 35.45 = 58.44 g/mol",
                 "Molality = amount of solute / mass of solvent = 1.325 mol / 0.25 kg = 5.3 m",
@@ -225,7 +208,7 @@ TEST_F(Working, NumbersAreTheWindowsOwnUnderEverySetting)
         SCOPED_TRACE(c.tag);
         settings = c.settings;
         const bool comma = c.format.DecimalSeparator == ",";
-        TConcentrationInput input = inWater("NaCl", 0, comma ? "5,3" : "5.3", comma ? "0,25" : "0.25");
+        TConcentrationInput input = InWater("NaCl", 0, comma ? "5,3" : "5.3", comma ? "0,25" : "0.25");
         input.ConcentrationUnitIndex = c.concentrationUnit;
         const std::vector<std::string> lines = explain(press(input, c.format));
         SCOPED_TRACE(all(lines));
@@ -250,7 +233,7 @@ TEST_F(Working, CompositionByMassSumsTo100)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formula);
-        const std::vector<std::string> lines = explain(press(inWater(c.formula, 0, "1", "1")));
+        const std::vector<std::string> lines = explain(press(InWater(c.formula, 0, "1", "1")));
         const auto heading = std::find_if(
             lines.begin(), lines.end(), [](const std::string &line) { return startsWith(line, "Composition of "); });
         ASSERT_NE(heading, lines.end());
@@ -275,22 +258,22 @@ TEST_F(Working, EmptyResultsSayWhy)
         bool formulasListed;
         std::vector<std::string> lines;
     };
-    TConcentrationInput customByName = inWater("NaCl", 0, "1", "1");
+    TConcentrationInput customByName = InWater("NaCl", 0, "1", "1");
     customByName.SolventListText = "--custom--";
     customByName.SolventName = "";
     TConcentrationInput customByFormula = customByName; // the list shows "--custom--" among the formulas
-    TConcentrationInput unknownSolvent = inWater("NaCl", 0, "1", "1");
+    TConcentrationInput unknownSolvent = InWater("NaCl", 0, "1", "1");
     unknownSolvent.SolventName = "Xx₂O";
-    TConcentrationInput thinSolvent = inWater("NaCl", 1, "1", "0.001");
+    TConcentrationInput thinSolvent = InWater("NaCl", 1, "1", "0.001");
     thinSolvent.SolventDensity = "0.001";
     const Case cases[] = {
-        { "a solute symbol missing from the table", inWater("NaXx", 2, "5", "1"), false,
+        { "a solute symbol missing from the table", InWater("NaXx", 2, "5", "1"), false,
             { "NaXx: Xx is not in the element table, so the molecular weight is 0 g/mol",
                 "no value: the solute's molecular weight is 0 because Xx is not in the element table",
                 "Molarity: no value: the solute's molecular weight is 0 because Xx is not in the element table",
                 "Mass (solute): no value: the solute's molecular weight is 0 because Xx is not in the element table",
                 "Invalid data: Molecule's chemical formula contains invalid atom Xx!" } },
-        { "by molarity the molarity stands without a solute weight", inWater("NaXx", 0, "5", "1"), false,
+        { "by molarity the molarity stands without a solute weight", InWater("NaXx", 0, "5", "1"), false,
             { "Molarity = the molarity given = 5 M",
                 "Concentration: no value: the solute's molecular weight is 0 because Xx is not in the element "
                 "table" } },
@@ -330,19 +313,19 @@ TEST_F(Working, StoppedPressSaysHowFarItCameAndWhatKeepsItsValue)
         std::vector<std::string> lines;
         bool results; // the results section appears
     };
-    TConcentrationInput unread = inWater("NaCl", 0, "5.3", "abc");
+    TConcentrationInput unread = InWater("NaCl", 0, "5.3", "abc");
     const Case cases[] = {
-        { "empty formula", inWater("", 0, "", ""),
+        { "empty formula", InWater("", 0, "", ""),
             { "Solute formula: empty",
                 "Compute stopped here with the message \"You must enter a solute!\" and put the cursor in that field",
                 "No result field was written: every result keeps its value from before" },
             false },
-        { "a quantity of 0", inWater("NaCl", 2, "0", "1"),
+        { "a quantity of 0", InWater("NaCl", 2, "0", "1"),
             { "Solute formula: NaCl", "Quantity: mass (weight) 0 g is not above 0",
                 "Compute stopped here with the message \"Missing or invalid solute quantity!\" and put the cursor in "
                 "that field" },
             false },
-        { "no solvent volume", inWater("NaCl", 0, "5.3", ""),
+        { "no solvent volume", InWater("NaCl", 0, "5.3", ""),
             { "Quantity: molarity 5.3 M", "Solvent density: 1 g/ml", "Solvent volume: empty",
                 "Compute stopped here with the message \"Missing or invalid solvent volume!\" and put the cursor in "
                 "that field" },
@@ -352,7 +335,7 @@ TEST_F(Working, StoppedPressSaysHowFarItCameAndWhatKeepsItsValue)
                 "Compute stopped here, before writing any result, and the error report showed the message",
                 "No result field was written: every result keeps its value from before" },
             false },
-        { "a character no formula holds", inWater("NaCl·H2O", 0, "1", "1"),
+        { "a character no formula holds", InWater("NaCl·H2O", 0, "1", "1"),
             { "H₂O: H 2 × 1.01 + O 1 × 16.00 = 18.02 g/mol",
                 "Solute formula NaCl·H₂O: Compute stopped here with the message \"Invalid character: ·\"; a formula "
                 "holds only letters, digits, ( ) and [ ]",
@@ -360,14 +343,14 @@ TEST_F(Working, StoppedPressSaysHowFarItCameAndWhatKeepsItsValue)
                 "before",
                 "Molecule error: Invalid character: ·" },
             false },
-        { "a formula the parser refuses", inWater("2H2O", 0, "1", "1"),
+        { "a formula the parser refuses", InWater("2H2O", 0, "1", "1"),
             { "Solute formula ₂H₂O: Compute stopped here because ₂H₂O is not a valid formula; it cleared the "
               "normality and disabled it",
                 "Written by this press: Molecular weight (solvent), Normality; every other result field keeps its "
                 "value from before",
                 "Invalid data: Invalid molecule formula!" },
             false },
-        { "a formula without elements", inWater("()", 0, "1", "1"),
+        { "a formula without elements", InWater("()", 0, "1", "1"),
             { "Solute formula (): Compute stopped here because () holds no element; it cleared the normality and "
               "disabled it" },
             false },
