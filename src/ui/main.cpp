@@ -1,10 +1,8 @@
-#include "help.h"
 #include "solutions.h"
 
 #include <QApplication>
 
 TfSolutions *fSolutions = nullptr;
-TfHelp *fHelp = nullptr;
 
 int main(int argc, char *argv[])
 {
@@ -12,12 +10,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Titrella"));
     QApplication::setApplicationVersion(QStringLiteral(TITRELLA_VERSION));
 
+    // The help window is built when first asked for, not here.
     TfSolutions solutions;
     fSolutions = &solutions;
     solutions.show();
-    TfHelp help;
-    fHelp = &help;
-    solutions.setHelpWindow(&help);
 
     return QApplication::exec();
 }

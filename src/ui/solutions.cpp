@@ -443,22 +443,16 @@ void TfSolutions::mOptionsConcMVmgClick()
     m_settings.MassVolumeUnit = nowChecked ? "mg/dl" : "g/dl";
 }
 
-void TfSolutions::mEditCopyResultsClick()
-{
-}
+void TfSolutions::mEditCopyResultsClick() { }
 
-void TfSolutions::mToolsWorkingClick()
-{
-}
+void TfSolutions::mToolsWorkingClick() { }
 
-void TfSolutions::mToolsDilutionClick()
-{
-}
+void TfSolutions::mToolsDilutionClick() { }
 
 void TfSolutions::mHelpHelpClick()
 {
     if (!m_help)
-        return;
+        m_help = std::make_unique<TfHelp>();
     if (m_help->isVisible()) {
         m_help->close();
         return;

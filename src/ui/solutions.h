@@ -42,7 +42,8 @@ public:
     explicit TfSolutions(MessageReporter *messages = nullptr, ErrorReport *errors = nullptr, QWidget *parent = nullptr);
     ~TfSolutions() override;
 
-    void setHelpWindow(TfHelp *help) { m_help = help; }
+    // The help window, built by the first Help > Help; nullptr until then.
+    TfHelp *helpWindow() const { return m_help.get(); }
 
     const TElements &elements() const { return Elements; }
     const TSolvents &solvents() const { return Solvents; }
@@ -104,7 +105,7 @@ private:
     QtErrorReport m_errorBoxes;
     MessageReporter &m_messages;
     ErrorReport &m_errors;
-    TfHelp *m_help = nullptr;
+    std::unique_ptr<TfHelp> m_help;
 
     TElements Elements;
     TSolvents Solvents;
