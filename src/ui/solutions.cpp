@@ -31,20 +31,6 @@ NumberFormat regionalNumbers()
     return { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
 }
 
-void setResultLook(QLineEdit *field, bool result)
-{
-    // Cream while enabled, with dark text that stays readable under a dark
-    // theme; a disabled result field looks disabled as usual.
-    QPalette palette = QApplication::palette(field);
-    if (result) {
-        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-            palette.setColor(group, QPalette::Base, ResultBackground);
-            palette.setColor(group, QPalette::Text, Qt::black);
-        }
-    }
-    field->setPalette(palette);
-}
-
 // Checks `chosen` and clears the others of its group.
 void checkOnly(QAction *chosen, std::initializer_list<QAction *> group)
 {
@@ -131,10 +117,24 @@ void TfSolutions::connectItem(QAction *item, void (TfSolutions::*reaction)())
     });
 }
 
+void TfSolutions::setResultLook(QLineEdit *field, bool result)
+{
+    field->setPalette(result ? m_resultPalette : QApplication::palette(field));
+}
+
 void TfSolutions::styleFields()
 {
+    // Cream while enabled, with dark text that stays readable under a dark
+    // theme; a disabled result field looks disabled as usual. Built once and
+    // shared by every result field.
+    m_resultPalette = QApplication::palette(ui->edSolventDensity);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        m_resultPalette.setColor(group, QPalette::Base, ResultBackground);
+        m_resultPalette.setColor(group, QPalette::Text, Qt::black);
+    }
     // Room for a result such as "1234567.123" in the user's font.
-    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16;
+    const QFontMetrics metrics = fontMetrics();
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("0000000.000")) + 16;
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         if (field->isReadOnly())
             setResultLook(field, true);
@@ -147,7 +147,7 @@ void TfSolutions::styleFields()
     }
     ui->btConcentration->setFixedWidth(numberWidth);
     // The unit list keeps its room while hidden, so changing the quantity kind moves nothing.
-    const int unitWidth = fontMetrics().horizontalAdvance(QStringLiteral("mg/ml")) + 40;
+    const int unitWidth = metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40;
     for (QComboBox *units : { ui->cobUSoluteQty, ui->cobUConcentration })
         units->setFixedWidth(unitWidth);
     QSizePolicy keepRoom = ui->cobUSoluteQty->sizePolicy();
@@ -219,8 +219,11 @@ void TfSolutions::FillSolventList(
         // The fill sets the dependent fields itself.
         const QSignalBlocker blocker(ui->cobSolventName);
         ui->cobSolventName->clear();
+        QStringList entries;
+        entries.reserve(qsizetype(list.Entries.size()));
         for (const std::string &entry : list.Entries)
-            ui->cobSolventName->addItem(qt(entry));
+            entries.append(qt(entry));
+        ui->cobSolventName->addItems(entries); // one insertion, not one per entry
         ui->cobSolventName->setCurrentIndex(list.WaterPosition);
     }
     ui->edSolventName->setText(qt(list.WaterOtherForm));

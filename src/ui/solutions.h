@@ -95,6 +95,7 @@ private:
     void setDensityDecimals(QAction *chosen, std::int32_t decimals);
     void setResultDecimals(QAction *chosen, std::int32_t decimals);
     void setListedSolventState(bool listed);
+    void setResultLook(QLineEdit *field, bool result);
     void showSolventDensity(double density);
     void react(void (TfSolutions::*reaction)());
     void connectItem(QAction *item, void (TfSolutions::*reaction)());
@@ -106,6 +107,7 @@ private:
     MessageReporter &m_messages;
     ErrorReport &m_errors;
     std::unique_ptr<TfHelp> m_help;
+    QPalette m_resultPalette; // the cream look of the result fields
 
     TElements Elements;
     TSolvents Solvents;
