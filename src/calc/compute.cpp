@@ -171,8 +171,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
 
     const std::string solventFormula
         = SubscriptsToDigits(settings.UseFormulas ? input.SolventListText : input.SolventName);
-    values.SolventMolWeight
-        = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
+    values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
@@ -234,7 +233,8 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     out.amount(ResultField::QtySolvent, UnitLabel::QtySolvent, values.SolventMoles);
     out.write(ResultField::Molarity, values.SolutionMolarity);
     out.write(ResultField::Molality, values.SolutionMolality);
-    out.write(ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
+    out.write(
+        ResultField::Concentration, ConcentrationInUnit(values.SolutionConcentration, input.ConcentrationUnitIndex));
 
     values.MoleFraction = ratio(values.SoluteMoles, values.SoluteMoles + values.SolventMoles);
     out.write(ResultField::MolFractSolute, values.MoleFraction);

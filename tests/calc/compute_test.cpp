@@ -12,7 +12,6 @@ namespace {
 
 using enum ResultField;
 
-
 class ComputeTest : public ::testing::Test {
 protected:
     void SetUp() override { ReadElements(elements, TITRELLA_FIXTURES "/good"); }
