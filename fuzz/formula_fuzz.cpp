@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -205,15 +206,19 @@ void checkCharacters(const std::string &typed, const std::string &plain)
     input.SolventListText = "water";
     input.SolventDensity = "1";
     input.SolventVolume = "1";
-    MessageRecorder recorder;
     TSolutionValues values;
-    ComputeConcentration(input, {}, ShippedElements(), {}, recorder, values);
+    const TConcentrationOutput output = ComputeConcentration(input, {}, ShippedElements(), {}, values);
+    std::vector<TShowMessage> messages;
+    for (const TWindowChange &change : output.Changes) {
+        if (const auto *message = std::get_if<TShowMessage>(&change))
+            messages.push_back(*message);
+    }
 
     const auto refused = std::find_if(plain.begin(), plain.end(), [](char c) {
         return !(isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']');
     });
     std::vector<std::string> moleculeErrors;
-    for (const MessageRecorder::Message &message : recorder.messages) {
+    for (const TShowMessage &message : messages) {
         if (message.Caption == "Molecule error")
             moleculeErrors.push_back(message.Text);
     }
@@ -230,7 +235,7 @@ void checkCharacters(const std::string &typed, const std::string &plain)
         FUZZ_CHECK(moleculeErrors[0] == "Invalid character: " + *character);
     else
         FUZZ_CHECK(moleculeErrors[0].starts_with("Invalid character: " + plain.substr(pos, 1)));
-    FUZZ_CHECK(recorder.messages.back().Caption == "Molecule error");
+    FUZZ_CHECK(messages.back().Caption == "Molecule error");
 }
 
 } // namespace
