@@ -71,6 +71,8 @@ int main(int argc, char *argv[])
         if (got <= 0)
             break;
         line.append(buffer, std::size_t(got));
+        if (line.back() == '\n')
+            break;
     }
     int status = 0;
     waitpid(child, &status, 0);

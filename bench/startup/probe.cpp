@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +97,10 @@ private:
 
 void installProbe()
 {
+    // Processes that the program starts (D-Bus may start one) must not hold
+    // the report open.
+    if (const char *fd = std::getenv("TITRELLA_PROBE_FD"))
+        fcntl(std::atoi(fd), F_SETFD, FD_CLOEXEC);
     QCoreApplication *application = QCoreApplication::instance();
     application->installEventFilter(new FirstPaint(application));
 }
