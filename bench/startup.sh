@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Start-up of Titrella against a bare Qt window built from the same form
-# (bench/baseline): the wall time from launch until the main window is mapped
-# on an X server, and the peak resident memory once it is up. Both programs run
-# in turn in the same session, each from data/, on a private Xvfb display.
+# Start-up of Titrella against two bare windows: bench/baseline (the main
+# window's own form, with nothing of the program behind it) and
+# bench/widgets (a generic window with as many widgets, built in code). Each
+# launch loads the probe bench/startup/probe.cpp with LD_PRELOAD, which notes
+# the end of the main window's first paint on the monotonic clock and the peak
+# resident memory (VmHWM) at that moment, then ends the program; the launcher
+# bench/startup/launch.cpp reads the clock right before it starts the program.
+# The three programs take turns in rotated order, each from data/, on a
+# private Xvfb display.
 #
-#   bash bench/startup.sh [runs]      # 20 runs of each by default
+#   bash bench/startup.sh [runs]      # 40 launches of each by default
 #
 # Installs what it needs on Debian 12 and builds the Release tree build-bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_packages "${build_packages[@]}" xvfb xdotool
+install_packages "${build_packages[@]}" xvfb
 
-runs=${1:-20}
+runs=${1:-40}
 [ "$runs" -ge 1 ] || { echo "runs must be at least 1" >&2; exit 2; }
-settle=0.2  # seconds between the window's mapping and the memory reading
 build=build-bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTITRELLA_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target titrella titrella_baseline >/dev/null
+cmake --build "$build" -j "$(nproc)" --target titrella titrella_baseline titrella_widgets_baseline \
+    titrella_startup_probe titrella_startup_launch >/dev/null
 
 display=90
 while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
@@ -26,91 +31,97 @@ while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
 done
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=":$display"
+results=$(mktemp)
+runtime=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$results" "$runtime"' EXIT
+export DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime"
 unset QT_QPA_PLATFORM
 for _ in $(seq 200); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    [ -e "/tmp/.X11-unix/X$display" ] && break
     sleep 0.05
 done
 
-results=$(mktemp)
-errors=$(mktemp)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$results" "$errors"' EXIT
+launch="$PWD/$build/bench/titrella_startup_launch"
+probe="$PWD/$build/bench/libtitrella_startup_probe.so"
+declare -A path=(
+    [titrella]="$PWD/$build/src/ui/titrella"
+    [form]="$PWD/$build/bench/baseline/titrella_baseline"
+    [widgets]="$PWD/$build/bench/titrella_widgets_baseline"
+)
+names=(titrella form widgets)
 
-# One launch: prints "<milliseconds to mapped> <peak RSS in KiB>".
+# One launch: prints "<ms to first paint> <CPU ms> <peak KiB>".
 measure() {
-    local program=$1 title=$2 start pid now
-    start=$EPOCHREALTIME
-    (cd data && exec "$program") >/dev/null 2>"$errors" &
-    pid=$!
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            local status=0
-            wait "$pid" || status=$?
-            echo "$program ended (status $status) before its window showed:" >&2
-            cat "$errors" >&2
-            return 1
-        fi
-        sleep 0.002
-    done
-    now=$EPOCHREALTIME
-    sleep "$settle"
-    local peak status=0
-    peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || peak=
-    if [ -z "$peak" ]; then
-        wait "$pid" || status=$?
-        echo "$program ended (status $status) after its window showed:" >&2
-        cat "$errors" >&2
-        return 1
-    fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    # The X server may still show the window for a moment after the process
-    # has gone; the next launch must not find it.
-    while xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        sleep 0.002
-    done
-    awk -v a="$start" -v b="$now" -v m="$peak" 'BEGIN { printf "%.2f %d\n", (b - a) * 1000, m }'
+    (cd data && exec "$launch" "$probe" "${path[$1]}")
 }
 
-titrella=(titrella "$PWD/$build/src/ui/titrella" "^Solution Concentrations$")
-baseline=(baseline "$PWD/$build/bench/baseline/titrella_baseline" "^Bare Window$")
+# Unrecorded launches fill the font and file caches.
+for _ in 1 2; do
+    for name in "${names[@]}"; do measure "$name" >/dev/null; done
+done
 
-# One unrecorded launch of each fills the font and file caches.
-measure "${titrella[1]}" "${titrella[2]}" >/dev/null || exit 1
-measure "${baseline[1]}" "${baseline[2]}" >/dev/null || exit 1
-
-for run in $(seq "$runs"); do
-    # Alternate which program goes first, so neither always follows the other.
-    if [ $((run % 2)) -eq 1 ]; then order=(titrella baseline); else order=(baseline titrella); fi
-    for name in "${order[@]}"; do
-        declare -n program=$name
-        figures=$(measure "${program[1]}" "${program[2]}") || exit 1
-        echo "$name $figures" >>"$results"
-        unset -n program
+for run in $(seq 0 $((runs - 1))); do
+    # Rotate the order, so each program follows each of the others equally often.
+    for k in 0 1 2; do
+        name=${names[$(((run + k) % 3))]}
+        echo "$run $name $(measure "$name")" >>"$results"
+        sleep 0.05
     done
 done
 
-# Median, quartiles and range of column $2 (ms) and $3 (KiB) per program.
-summary() {
-    local name=$1 column=$2
-    awk -v n="$name" '$1 == n { print $'"$column"' }' "$results" | sort -g | awk '
-        { v[NR] = $1 }
-        function q(p,   h, l) { h = (NR - 1) * p + 1; l = int(h); return v[l] + (h - l) * (v[l + 1 < NR ? l + 1 : NR] - v[l]) }
-        END { printf "%.1f %.1f %.1f %.1f %.1f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
-}
-
-echo "Start-up to the mapped main window, $runs runs each on $(nproc) CPUs ($(lscpu | sed -n 's/^Model name: *//p'))"
-printf "%-9s %10s %19s %19s %12s %21s\n" program "median ms" "IQR ms" "min-max ms" "median MiB" "min-max MiB"
-for name in titrella baseline; do
-    read -r tm t1 t3 tmin tmax < <(summary "$name" 2)
-    read -r mm _ _ mmin mmax < <(summary "$name" 3)
-    printf "%-9s %10.1f %19s %19s %12.1f %21s\n" "$name" "$tm" "$t1-$t3" "$tmin-$tmax" \
-        "$(awk -v k="$mm" 'BEGIN { print k / 1024 }')" \
-        "$(awk -v a="$mmin" -v b="$mmax" 'BEGIN { printf "%.1f-%.1f", a / 1024, b / 1024 }')"
-    declare "median_time_$name=$tm" "median_memory_$name=$mm"
-done
-awk -v tt="$median_time_titrella" -v tb="$median_time_baseline" -v mt="$median_memory_titrella" \
-    -v mb="$median_memory_baseline" \
-    'BEGIN { printf "ratio titrella / baseline: time %.3f, peak memory %.3f\n", tt / tb, mt / mb }'
+echo "Start-up to the end of the main window's first paint, $runs launches of each on $(nproc) CPUs" \
+    "($(lscpu | sed -n 's/^Model name: *//p'))"
+echo "titrella: the program; form: bench/baseline, its main window's form alone;" \
+    "widgets: bench/widgets, as many widgets built in code"
+awk -v names="${names[*]}" '
+    function quantile(values, n, p,   h, l) {
+        h = (n - 1) * p + 1; l = int(h)
+        return values[l] + (h - l) * (values[l + 1 <= n ? l + 1 : n] - values[l])
+    }
+    # Sorts the column of one program into s[1..n]; returns n.
+    function column(name, c,   n, i, j, v) {
+        n = 0
+        for (i = 1; i <= rows; ++i)
+            if (program[i] == name) s[++n] = value[i, c]
+        for (i = 2; i <= n; ++i) { v = s[i]; for (j = i - 1; j >= 1 && s[j] > v; --j) s[j + 1] = s[j]; s[j + 1] = v }
+        return n
+    }
+    # The per-run ratio a / b of column c, sorted into s[1..n]; returns n.
+    function paired(a, b, c,   n, i, j, v) {
+        n = 0
+        for (r in seen) if ((r, a) in at && (r, b) in at) s[++n] = value[at[r, a], c] / value[at[r, b], c]
+        for (i = 2; i <= n; ++i) { v = s[i]; for (j = i - 1; j >= 1 && s[j] > v; --j) s[j + 1] = s[j]; s[j + 1] = v }
+        return n
+    }
+    {
+        ++rows; program[rows] = $2; at[$1, $2] = rows; seen[$1] = 1
+        value[rows, 1] = $3; value[rows, 2] = $4; value[rows, 3] = $5 / 1024
+    }
+    END {
+        split(names, name, " ")
+        split("first paint ms|CPU ms|peak MiB", what, "|")
+        printf "%-9s", "program"
+        for (c = 1; c <= 3; ++c) printf " %26s", what[c] " (median, IQR)"
+        printf "\n"
+        for (k = 1; k <= 3; ++k) {
+            printf "%-9s", name[k]
+            for (c = 1; c <= 3; ++c) {
+                n = column(name[k], c)
+                median[k, c] = quantile(s, n, 0.5)
+                printf " %8.2f  %7.2f-%-7.2f", median[k, c], quantile(s, n, 0.25), quantile(s, n, 0.75)
+            }
+            printf "\n"
+        }
+        printf "\nratios of the medians (in brackets: median and IQR of the ratios within each run)\n"
+        split("1 2|1 3|2 3", pairs, "|")
+        for (p = 1; p <= 3; ++p) {
+            split(pairs[p], ab, " ")
+            printf "%-19s", name[ab[1]] " / " name[ab[2]]
+            for (c = 1; c <= 3; ++c) {
+                n = paired(name[ab[1]], name[ab[2]], c)
+                printf "  %s %.3f [%.3f, %.3f-%.3f]", (c == 1 ? "paint" : c == 2 ? "CPU" : "memory"),
+                    median[ab[1], c] / median[ab[2], c], quantile(s, n, 0.5), quantile(s, n, 0.25), quantile(s, n, 0.75)
+            }
+            printf "\n"
+        }
+    }' "$results"

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -215,7 +216,7 @@ void checkCharacters(const std::string &typed, const std::string &plain)
         return !(isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']');
     });
     std::vector<std::string> moleculeErrors;
-    for (const MessageRecorder::Message &message : recorder.messages) {
+    for (const TShowMessage &message : messages) {
         if (message.Caption == "Molecule error")
             moleculeErrors.push_back(message.Text);
     }

@@ -45,6 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const double scale = IntegerPower(10, n);
     const double rounded = RoundToDecimals(x, n);
+    // The whole-number rounding is the maths library's, sign of zero included.
+    const double viaLibrary = std::nearbyint(x * scale) / scale;
+    FUZZ_CHECK((std::isnan(rounded) && std::isnan(viaLibrary))
+        || (rounded == viaLibrary && std::signbit(rounded) == std::signbit(viaLibrary)));
     if (std::isfinite(x) && n >= 0 && std::isfinite(x * scale))
         FUZZ_CHECK(std::isfinite(rounded));
 

@@ -63,20 +63,25 @@ struct FileCloser {
 };
 
 // The whole data file, read through the C library: a file stream would set up
-// the C++ stream locale at start-up for two small files.
+// the C++ stream locale at start-up for two small files. The file system is
+// asked only about a file that opens but does not read (a folder of that
+// name), so a usual start makes no std::filesystem call.
 std::string readDataFile(const std::filesystem::path &folder, std::string_view name)
 {
-    const std::filesystem::path path = folder.empty() ? std::filesystem::path(name) : folder / name;
+    const std::string path = folder.empty() ? std::string(name) : (folder / name).string();
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file || std::filesystem::is_directory(path))
+    if (!file)
         throw InOutError(errno == EACCES ? "Access denied" : "File not found");
     std::string content;
     std::array<char, 4096> buffer;
     while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
         content.append(buffer.data(), count);
-    if (std::ferror(file.get()))
-        throw InOutError("Disk read error");
+    if (std::ferror(file.get())) {
+        // A folder of that name opens but does not read.
+        std::error_code unknown;
+        throw InOutError(std::filesystem::is_directory(path, unknown) ? "File not found" : "Disk read error");
+    }
     return content;
 }
 

@@ -8,12 +8,19 @@
 
 namespace {
 
-// Ties to even, like the processor's conversion of a double to an integer.
-// nearbyint gives the same whole number as that conversion wherever it is
-// defined, and stays defined beyond the 64-bit range.
+// Ties to even, like the processor's conversion of a double to an integer, and
+// defined beyond the 64-bit range: what std::nearbyint gives, worked out
+// inline. Below 2^52, adding 2^52 leaves no fraction bits, so the sum is |x|
+// rounded to a whole number (ties to even in the default rounding mode) and
+// taking 2^52 away again is exact; from 2^52 on every double is whole. Inline,
+// the density that the window shows at start maps no page of the maths library.
 double nearestWhole(double x)
 {
-    return std::nearbyint(x);
+    constexpr double NoFractionBits = 0x1p52;
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < NoFractionBits))
+        return x; // whole already, infinite or not a number
+    return std::copysign((magnitude + NoFractionBits) - NoFractionBits, x);
 }
 
 struct Scientific {

@@ -146,7 +146,7 @@ TfHelp::~TfHelp() = default;
 // Puts the usage text in the box with its formulas in subscripts. Each step
 // works on the whole text; "Hi", "(OH)i" and "(COOH)i" stand once, in the
 // formula format lines, and only their first occurrence changes. The box is
-// filled once, at the end, which keeps the start-up cheap.
+// filled once, at the end, which keeps the first showing quick.
 void TfHelp::FormCreate()
 {
     QString text = QString::fromUtf8(UsageText);

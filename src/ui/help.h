@@ -9,9 +9,10 @@ namespace Ui {
 class TfHelp;
 }
 
-// The usage help, shown and hidden from the main window's Help menu. It lives
-// for the whole run: closing it only hides it, with its text, place and scroll
-// position kept for the next showing, and never ends the program.
+// The usage help, shown and hidden from the main window's Help menu. The main
+// window builds it on the first Help > Help and keeps it from then on: closing
+// it only hides it, with its text, place and scroll position kept for the next
+// showing, and never ends the program.
 class TfHelp : public QWidget {
     Q_OBJECT
 

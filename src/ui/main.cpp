@@ -1,11 +1,9 @@
 #include "datafolder.h"
-#include "help.h"
 #include "solutions.h"
 
 #include <QApplication>
 
 TfSolutions *fSolutions = nullptr;
-TfHelp *fHelp = nullptr;
 
 int main(int argc, char *argv[])
 {
@@ -14,12 +12,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TITRELLA_VERSION));
     UseInstalledDataUnlessHere();
 
+    // The help window is built when first asked for, not here.
     TfSolutions solutions;
     fSolutions = &solutions;
     solutions.show();
-    TfHelp help;
-    fHelp = &help;
-    solutions.setHelpWindow(&help);
 
     return QApplication::exec();
 }

@@ -279,7 +279,8 @@ void TfSolutions::describeUnits()
 void TfSolutions::styleFields()
 {
     // Room for a result such as "1234567.123" in the user's font.
-    const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16;
+    const QFontMetrics metrics = fontMetrics();
+    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("0000000.000")) + 16;
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         if (field->isReadOnly())
             setResultLook(field, true);
@@ -292,7 +293,7 @@ void TfSolutions::styleFields()
         field->setFixedWidth(numberWidth);
     ui->btConcentration->setFixedWidth(numberWidth);
     // The unit list keeps its room while hidden, so changing the quantity kind moves nothing.
-    const int unitWidth = fontMetrics().horizontalAdvance(QStringLiteral("mg/ml")) + 40;
+    const int unitWidth = metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40;
     for (QComboBox *units : { ui->cobUSoluteQty, ui->cobUConcentration })
         units->setFixedWidth(unitWidth);
     QSizePolicy keepRoom = ui->cobUSoluteQty->sizePolicy();
@@ -374,8 +375,11 @@ void TfSolutions::FillSolventList(
         // The fill sets the dependent fields itself.
         const QSignalBlocker blocker(ui->cobSolventName);
         ui->cobSolventName->clear();
+        QStringList entries;
+        entries.reserve(qsizetype(list.Entries.size()));
         for (const std::string &entry : list.Entries)
-            ui->cobSolventName->addItem(qt(entry));
+            entries.append(qt(entry));
+        ui->cobSolventName->addItems(entries); // one insertion, not one per entry
         ui->cobSolventName->setCurrentIndex(list.WaterPosition);
     }
     ui->edSolventName->setText(qt(list.WaterOtherForm));
@@ -681,7 +685,7 @@ void TfSolutions::mToolsDilutionClick()
 void TfSolutions::mHelpHelpClick()
 {
     if (!m_help)
-        return;
+        m_help = std::make_unique<TfHelp>();
     if (m_help->isVisible()) {
         m_help->close();
         return;

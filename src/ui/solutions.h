@@ -48,7 +48,8 @@ public:
     explicit TfSolutions(MessageReporter *messages = nullptr, ErrorReport *errors = nullptr, QWidget *parent = nullptr);
     ~TfSolutions() override;
 
-    void setHelpWindow(TfHelp *help) { m_help = help; }
+    // The help window, built by the first Help > Help; nullptr until then.
+    TfHelp *helpWindow() const { return m_help.get(); }
 
     const TElements &elements() const { return Elements; }
     const TSolvents &solvents() const { return Solvents; }
@@ -125,7 +126,7 @@ private:
     QtErrorReport m_errorBoxes;
     MessageReporter &m_messages;
     ErrorReport &m_errors;
-    TfHelp *m_help = nullptr;
+    std::unique_ptr<TfHelp> m_help;
     TfDilution *m_dilution = nullptr; // built on first use, owned as a child
     std::unique_ptr<TfWorking> m_working;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -200,6 +202,33 @@ TEST(ReadTables, ReadsFilesInAFolder)
     }
     EXPECT_TRUE(solvents.empty());
     EXPECT_THROW(ReadElements(elements, TITRELLA_FIXTURES "/no_files"), InOutError);
+}
+
+TEST(ReadTables, BareNamesAreReadInTheWorkingDirectory)
+{
+    // A folder where elements.txt should be opens but does not read: the file
+    // is missing all the same.
+    namespace fs = std::filesystem;
+    const fs::path before = fs::current_path();
+    const fs::path scratch = fs::temp_directory_path() / ("titrella_tables_" + std::to_string(std::random_device()()));
+    fs::create_directories(scratch / ElementsFileName);
+    fs::copy_file(TITRELLA_FIXTURES "/good/solvents.txt", scratch / SolventsFileName);
+    fs::current_path(scratch);
+
+    TSolvents solvents;
+    ReadSolvents(solvents);
+    EXPECT_EQ(solvents.size(), 6u);
+    TElements elements;
+    std::string message = "no error";
+    try {
+        ReadElements(elements);
+    } catch (const InOutError &error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "File not found");
+
+    fs::current_path(before);
+    fs::remove_all(scratch);
 }
 
 TEST(TextToInteger, FollowsTheFieldRules)

@@ -100,6 +100,41 @@ TEST(RoundToDecimals, TiesGoToTheEvenNeighbour)
     EXPECT_TRUE(std::isnan(RoundToDecimals(std::nan(""), 2)));
 }
 
+TEST(RoundToDecimals, WholeNumbersAsTheMathsLibraryRoundsThem)
+{
+    // The rounding to whole numbers, sign of zero included, at the places
+    // where a hand-made rounding goes wrong.
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *tag;
+        double x;
+    };
+    const Case cases[] = {
+        { "a half goes to the even 0", 0.5 },
+        { "one and a half goes to 2", 1.5 },
+        { "two and a half goes to 2", 2.5 },
+        { "minus a half keeps its sign at -0", -0.5 },
+        { "minus two and a half", -2.5 },
+        { "the largest double below a half", 0.49999999999999994 },
+        { "the smallest subnormal", std::numeric_limits<double>::denorm_min() },
+        { "minus zero", -0.0 },
+        { "a half below 2^52", 4503599627370495.5 },
+        { "one and a half below 2^52", 4503599627370494.5 },
+        { "2^52, whole already", 4503599627370496.0 },
+        { "beyond 2^53", 9007199254740994.0 },
+        { "minus a half below 2^52", -4503599627370495.5 },
+        { "the largest double", std::numeric_limits<double>::max() },
+        { "infinity", Inf },
+        { "minus infinity", -Inf },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const double rounded = RoundToDecimals(c.x, 0);
+        EXPECT_EQ(rounded, std::nearbyint(c.x));
+        EXPECT_EQ(std::signbit(rounded), std::signbit(c.x));
+    }
+}
+
 TEST(IntegerPower, WholePowersOfTen)
 {
     EXPECT_EQ(IntegerPower(10, 0), 1.0);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -27,19 +28,36 @@ QString qt(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The main window with the help window beside it, as the program starts them:
-// the help window created hidden and handed to the main window.
+// The main window as the program starts it. The help window is reached as the
+// user reaches it: Help > Help builds it on first use and shows it.
 class HelpWindow : public WindowTest {
 protected:
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    // The help windows among the application's top-level windows.
+    static std::vector<TfHelp *> helpWindows()
     {
-        start();
-        window->setHelpWindow(&help);
+        std::vector<TfHelp *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *help = qobject_cast<TfHelp *>(widget))
+                found.push_back(help);
+        }
+        return found;
+    }
+
+    // Chooses Help > Help and takes the one help window there is then.
+    void openHelp()
+    {
+        item("mHelpHelp")->trigger();
+        const std::vector<TfHelp *> found = helpWindows();
+        ASSERT_EQ(found.size(), 1u);
+        help = found.front();
+        ASSERT_EQ(help, window->helpWindow());
     }
 
     template <typename Widget> Widget *helpChild(const char *name) const
     {
-        auto *widget = help.findChild<Widget *>(QString::fromLatin1(name));
+        auto *widget = help->findChild<Widget *>(QString::fromLatin1(name));
         if (!widget)
             ADD_FAILURE() << "no " << name;
         return widget;
@@ -47,15 +65,19 @@ protected:
     QPlainTextEdit *edHelp() const { return helpChild<QPlainTextEdit>("edHelp"); }
     QString usageText() const { return edHelp()->toPlainText(); }
 
-    TfHelp help;
+    TfHelp *help = nullptr;
 };
 
-TEST_F(HelpWindow, StartsHiddenAsAWindowWithOnlyACloseBox)
+TEST_F(HelpWindow, BuiltOnFirstUseAsAWindowWithOnlyACloseBox)
 {
-    EXPECT_FALSE(help.isVisible());
-    EXPECT_TRUE(help.isWindow());
-    EXPECT_EQ(help.windowTitle().toStdString(), "Solution Concentrations");
-    const Qt::WindowFlags flags = help.windowFlags();
+    // Nothing of it exists until the user asks for it.
+    EXPECT_TRUE(helpWindows().empty());
+    EXPECT_EQ(window->helpWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openHelp());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_EQ(help->windowTitle().toStdString(), "Solution Concentrations");
+    const Qt::WindowFlags flags = help->windowFlags();
     EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
@@ -79,6 +101,7 @@ TEST_F(HelpWindow, StartsHiddenAsAWindowWithOnlyACloseBox)
 
 TEST_F(HelpWindow, UsageTextIs84LinesWithUnderlinedHeadings)
 {
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     // Each line is a paragraph of the box. The text ends with the last result
     // line of the examples, without a line break that would add an empty 85th.
     const QString text = usageText();
@@ -114,6 +137,7 @@ TEST_F(HelpWindow, UsageTextIs84LinesWithUnderlinedHeadings)
 
 TEST_F(HelpWindow, FormulasAreShownWithSubscripts)
 {
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     const QString text = usageText();
     const QString i = qt(TfHelp::SubscriptI);
     ASSERT_EQ(i, QString(QChar(0x1D62)));
@@ -160,8 +184,8 @@ TEST_F(HelpWindow, OpensWideEnoughForTheExampleLines)
 {
     // The input lines of the examples and the indented continuation line stay
     // whole at the first showing; only the paragraphs wrap.
-    item("mHelpHelp")->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    ASSERT_NO_FATAL_FAILURE(openHelp());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
     QTextDocument *document = edHelp()->document();
     qsizetype kept = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -181,13 +205,13 @@ TEST_F(HelpWindow, OpensWideEnoughForTheExampleLines)
 TEST_F(HelpWindow, HelpItemShowsAndHidesTheSameWindowWhereItWas)
 {
     QAction *helpItem = item("mHelpHelp");
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     const QString text = usageText();
-    helpItem->trigger();
-    ASSERT_TRUE(help.isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    help.move(help.pos() + QPoint(40, 30));
-    const QPoint place = help.pos();
-    const QSize size = help.size();
+    ASSERT_TRUE(help->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    help->move(help->pos() + QPoint(40, 30));
+    const QPoint place = help->pos();
+    const QSize size = help->size();
     QScrollBar *scroll = edHelp()->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 10);
     scroll->setValue(10);
@@ -199,64 +223,78 @@ TEST_F(HelpWindow, HelpItemShowsAndHidesTheSameWindowWhereItWas)
     const Case cases[] = {
         { "the Help item again", [&] { helpItem->trigger(); } },
         { "the Close button", [&] { QTest::mouseClick(helpChild<QPushButton>("btClose"), Qt::LeftButton); } },
-        { "the close box", [&] { help.close(); } },
+        { "the close box", [&] { help->close(); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
         c.hide();
-        EXPECT_FALSE(help.isVisible());
+        EXPECT_FALSE(help->isVisible());
         EXPECT_TRUE(window->isVisible());
 
         helpItem->trigger();
-        EXPECT_TRUE(help.isVisible());
-        EXPECT_EQ(help.pos(), place);
-        EXPECT_EQ(help.size(), size);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->pos(), place);
+        EXPECT_EQ(help->size(), size);
         EXPECT_EQ(scroll->value(), 10);
         EXPECT_EQ(usageText(), text);
     }
 
-    qsizetype helpWindows = 0;
-    for (QWidget *shown : QApplication::topLevelWidgets())
-        helpWindows += qobject_cast<TfHelp *>(shown) != nullptr;
-    EXPECT_EQ(helpWindows, 1);
+    EXPECT_EQ(helpWindows().size(), 1u);
 
     // Shown but covered by the main window: the item hides it, and brings it
     // back in front.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     helpItem->trigger();
-    EXPECT_FALSE(help.isVisible());
+    EXPECT_FALSE(help->isVisible());
     helpItem->trigger();
-    EXPECT_TRUE(help.isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&help));
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(help));
 }
 
-TEST_F(HelpWindow, ClosingTheMainWindowEndsTheProgramWhileHelpIsShown)
+TEST_F(HelpWindow, ClosingTheMainWindowEndsTheProgramWhateverTheHelpWindowsState)
 {
-    item("mHelpHelp")->trigger();
-    ASSERT_TRUE(help.isVisible());
-    QObject timers;
-    QTimer::singleShot(0, &timers, [this] { window->close(); });
-    QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(2); });
-    EXPECT_EQ(QCoreApplication::exec(), 0);
-    EXPECT_FALSE(window->isVisible());
+    struct Case {
+        const char *tag;
+        int helpChoices; // times Help > Help is chosen before the main window closes
+    };
+    const Case cases[] = {
+        { "never asked for, so never built", 0 },
+        { "shown", 1 },
+        { "shown and hidden again", 2 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        start();
+        for (int i = 0; i < c.helpChoices; ++i)
+            item("mHelpHelp")->trigger();
+        ASSERT_EQ(helpWindows().size(), c.helpChoices > 0 ? 1u : 0u);
+        if (c.helpChoices > 0) {
+            EXPECT_EQ(window->helpWindow()->isVisible(), c.helpChoices == 1);
+        }
+        QObject timers;
+        QTimer::singleShot(0, &timers, [this] { window->close(); });
+        QTimer::singleShot(5000, &timers, [] { QCoreApplication::exit(2); });
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(HelpWindow, ClosingTheHelpWindowNeverEndsTheProgram)
 {
     // Even as the last window on the screen, which would end an ordinary one.
-    item("mHelpHelp")->trigger();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     window->hide();
     QObject timers;
-    QTimer::singleShot(0, &timers, [this] { help.close(); });
+    QTimer::singleShot(0, &timers, [this] { help->close(); });
     QTimer::singleShot(300, &timers, [] { QCoreApplication::exit(3); });
     EXPECT_EQ(QCoreApplication::exec(), 3);
-    EXPECT_FALSE(help.isVisible());
+    EXPECT_FALSE(help->isVisible());
 }
 
 TEST_F(HelpWindow, AboutShowsTitleVersionAndAuthor)
 {
-    item("mHelpHelp")->trigger();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     item("mHelpAbout")->trigger();
     ASSERT_EQ(messages.messages.size(), 1u);
     const MessageRecorder::Message &about = messages.messages[0];
@@ -270,7 +308,7 @@ TEST_F(HelpWindow, AboutShowsTitleVersionAndAuthor)
     EXPECT_FALSE(paragraphs[1].contains(QLatin1Char('\n')));
     EXPECT_TRUE(paragraphs[1].startsWith(QStringLiteral("Version 1.0,"))) << about.Text;
     EXPECT_TRUE(paragraphs[1].contains(QStringLiteral("Titrella developers"))) << about.Text;
-    EXPECT_TRUE(help.isVisible());
+    EXPECT_TRUE(help->isVisible());
 }
 
 } // namespace

@@ -94,14 +94,10 @@ protected:
         previousHandler = qInstallMessageHandler(quietPlatform);
         QLocale::setDefault(QLocale(GetParam()));
         start();
-        help = std::make_unique<TfHelp>();
-        window->setHelpWindow(help.get());
     }
 
     void TearDown() override
     {
-        window.reset();
-        help.reset();
         WindowTest::TearDown();
         qInstallMessageHandler(previousHandler);
     }
@@ -163,13 +159,15 @@ protected:
         combo->setCurrentIndex(index);
     }
 
+    bool helpVisible() const { return window->helpWindow() && window->helpWindow()->isVisible(); }
+
     void trigger(const char *name)
     {
         log(std::string("menu ") + name);
-        const bool helpShown = help->isVisible();
+        const bool helpShown = helpVisible();
         item(name)->trigger();
         if (name == std::string_view("mHelpHelp")) {
-            EXPECT_NE(help->isVisible(), helpShown) << "Help > Help shows and hides the help window";
+            EXPECT_NE(helpVisible(), helpShown) << "Help > Help shows and hides the help window";
         }
         if (name == std::string_view("mEditCopyResults"))
             expectResultsOnClipboard();
@@ -431,7 +429,6 @@ protected:
 
     static inline QtMessageHandler previousHandler = nullptr;
     std::mt19937 random { Seed };
-    std::unique_ptr<TfHelp> help;
     std::deque<std::string> recent;
     std::size_t seenMessages = 0;
     std::size_t seenErrors = 0;
