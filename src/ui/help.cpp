@@ -5,6 +5,7 @@
 #include "text/subscripts.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -169,6 +170,16 @@ void TfHelp::FormCreate()
     // leaving CH3CH₂OH; its other digits follow, so it reads CH₃CH₂OH.
     text.replace(QStringLiteral("CH3CH") + two + QStringLiteral("OH"), qt(DigitsToSubscripts("CH3CH2OH")));
     ui->edHelp->setPlainText(text);
+}
+
+// Escape closes the help, as it does every secondary window.
+void TfHelp::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btCloseClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfHelp::btCloseClick()

@@ -23,6 +23,9 @@ public:
     explicit TfHelp(QWidget *parent = nullptr);
     ~TfHelp() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void FormCreate();
     void btCloseClick();

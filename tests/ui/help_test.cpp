@@ -292,6 +292,22 @@ TEST_F(HelpWindow, ClosingTheHelpWindowNeverEndsTheProgram)
     EXPECT_FALSE(help->isVisible());
 }
 
+TEST_F(HelpWindow, F1ShowsItAndEscapeHidesIt)
+{
+    QTest::keyClick(field("edSoluteFormula"), Qt::Key_F1);
+    const std::vector<TfHelp *> found = helpWindows();
+    ASSERT_EQ(found.size(), 1u);
+    help = found.front();
+    EXPECT_TRUE(help->isVisible());
+    QTest::keyClick(edHelp(), Qt::Key_Escape); // the read-only text passes Escape on to its window
+    EXPECT_FALSE(help->isVisible());
+    QTest::keyClick(field("edSoluteFormula"), Qt::Key_F1);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(helpWindows().size(), 1u);
+    EXPECT_EQ(edHelp()->accessibleName(), QStringLiteral("Usage help text"));
+    EXPECT_FALSE(helpChild<QPushButton>("btClose")->accessibleName().isEmpty());
+}
+
 TEST_F(HelpWindow, AboutShowsTitleVersionAndAuthor)
 {
     ASSERT_NO_FATAL_FAILURE(openHelp());
