@@ -216,7 +216,7 @@ void checkCharacters(const std::string &typed, const std::string &plain)
         return !(isDigit(c) || isUpper(c) || isLower(c) || c == '(' || c == ')' || c == '[' || c == ']');
     });
     std::vector<std::string> moleculeErrors;
-    for (const TShowMessage &message : messages) {
+    for (const MessageRecorder::Message &message : recorder.messages) {
         if (message.Caption == "Molecule error")
             moleculeErrors.push_back(message.Text);
     }

@@ -82,24 +82,10 @@ bool showsNoNumberWord(const QString &text)
 
 class Soak : public WindowTest, public ::testing::WithParamInterface<QLocale::Language> {
 protected:
-    // The offscreen platform says so each time the help window is shown.
-    static void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (!message.startsWith(QStringLiteral("This plugin does not support")))
-            previousHandler(type, context, message);
-    }
-
     void SetUp() override
     {
-        previousHandler = qInstallMessageHandler(quietPlatform);
         QLocale::setDefault(QLocale(GetParam()));
         start();
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        qInstallMessageHandler(previousHandler);
     }
 
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
@@ -427,7 +413,6 @@ protected:
         EXPECT_TRUE(window->isVisible());
     }
 
-    static inline QtMessageHandler previousHandler = nullptr;
     std::mt19937 random { Seed };
     std::deque<std::string> recent;
     std::size_t seenMessages = 0;

@@ -17,23 +17,7 @@ namespace {
 // water, 0.25 L, in the regional format of the test.
 class Takeaway : public WindowTest {
 protected:
-    // The offscreen platform says so each time a second window is shown.
-    static void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (!message.startsWith(QStringLiteral("This plugin does not support")))
-            previousHandler(type, context, message);
-    }
-
-    void SetUp() override
-    {
-        previousHandler = qInstallMessageHandler(quietPlatform);
-        QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        qInstallMessageHandler(previousHandler);
-    }
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
 
     QString number(const char *withPoint) const
     {
@@ -71,8 +55,6 @@ protected:
         }
         return QStringLiteral("(none)");
     }
-
-    static inline QtMessageHandler previousHandler = nullptr;
 };
 
 class CopyResults : public Takeaway, public ::testing::WithParamInterface<bool> {
