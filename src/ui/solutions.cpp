@@ -81,11 +81,7 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
         [this] { react(&TfSolutions::edSolventNameEditingDone); });
     connect(ui->cobUConcentration, &QComboBox::currentIndexChanged, this,
         [this] { react(&TfSolutions::cobUConcentrationChange); });
-    // Typing and the unit list have no reaction of their own, but they can put
-    // the results out of date.
-    for (QLineEdit *input : { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventName,
-             ui->edSolventDensity, ui->edSolventVolume })
-        connect(input, &QLineEdit::textChanged, this, &TfSolutions::noteInputChange);
+    // The unit list has no reaction of its own, but it can put the results out of date.
     connect(ui->cobUSoluteQty, &QComboBox::currentIndexChanged, this, &TfSolutions::noteInputChange);
     // A custom solvent's formula is typed just before its density.
     setTabOrder(ui->edSoluteQty, ui->edSolventName);
@@ -97,11 +93,12 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     connect(ui->cobSolventName, &QComboBox::currentIndexChanged, this,
         [this] { react(&TfSolutions::cobSolventNameChange); });
     connect(ui->btConcentration, &QPushButton::clicked, this, [this] { react(&TfSolutions::btConcentrationClick); });
-    // Enter in an input field computes, as the button does; the focus stays
-    // in the field unless a message sends it elsewhere. A typed formula gets
-    // its subscripts first.
+    // Typing can put the results out of date. Enter in an input field
+    // computes, as the button does; the focus stays in the field unless a
+    // message sends it elsewhere. A typed formula gets its subscripts first.
     for (QLineEdit *input : { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventName,
              ui->edSolventDensity, ui->edSolventVolume }) {
+        connect(input, &QLineEdit::textChanged, this, &TfSolutions::noteInputChange);
         connect(input, &QLineEdit::returnPressed, this, [this, input] {
             if (input->isReadOnly())
                 return;
