@@ -1,5 +1,7 @@
 #include "datafolder.h"
 
+#include "fields.h"
+
 #include "chemdata/tables.h"
 
 #include <QCoreApplication>
@@ -9,8 +11,7 @@ namespace {
 
 bool holdsDataFiles(const QDir &folder)
 {
-    return folder.exists(QString::fromUtf8(ElementsFileName.data(), qsizetype(ElementsFileName.size())))
-        && folder.exists(QString::fromUtf8(SolventsFileName.data(), qsizetype(SolventsFileName.size())));
+    return folder.exists(qt(ElementsFileName)) && folder.exists(qt(SolventsFileName));
 }
 
 } // namespace

@@ -47,6 +47,11 @@ void setResultState(QLineEdit *field, bool result)
     setResultLook(field, result);
 }
 
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 NumberFormat regionalNumbers()
 {
     const QLocale locale;

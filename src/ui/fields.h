@@ -2,6 +2,10 @@
 
 #include "text/numberreader.h"
 
+#include <QString>
+
+#include <string_view>
+
 class QLineEdit;
 
 // The look of a result field: cream while enabled, with dark text that stays
@@ -13,6 +17,9 @@ void setResultLook(QLineEdit *field, bool result, bool outOfDate = false);
 // A result field or an input field as a whole: read-only and out of the Tab
 // order with the result look, or editable, a Tab stop, with the input look.
 void setResultState(QLineEdit *field, bool result);
+
+// The core's UTF-8 text as a QString.
+QString qt(std::string_view text);
 
 // How numbers are typed and shown under the user's regional settings (QLocale).
 NumberFormat regionalNumbers();

@@ -2,6 +2,8 @@
 
 #include "ui_help.h"
 
+#include "fields.h"
+
 #include "text/subscripts.h"
 
 #include <QFontDatabase>
@@ -104,11 +106,6 @@ Input:  Formula = CH3CH2OH; Solute density = 0.789; "Quantity is" = volume; Solu
 Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.)txt";
 
 constexpr qsizetype LongestKeptLine = 126;
-
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 

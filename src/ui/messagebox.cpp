@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "fields.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -8,7 +10,6 @@ void QtMessageReporter::showMessage(std::string_view caption, std::string_view t
     const QMessageBox::Icon boxIcon = icon == MessageIcon::Error ? QMessageBox::Critical
         : icon == MessageIcon::Warning                           ? QMessageBox::Warning
                                                                  : QMessageBox::Information;
-    QMessageBox box(boxIcon, QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-        QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, m_parent);
+    QMessageBox box(boxIcon, qt(caption), qt(text), QMessageBox::Ok, m_parent);
     box.exec();
 }

@@ -22,10 +22,6 @@
 
 namespace {
 
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 std::string text(const QLineEdit *field)
 {
     return field->text().toStdString();
@@ -202,6 +198,15 @@ int TfSolutions::gridColumn(QWidget *widget) const
     return column;
 }
 
+// The widget in the next column of the same row of the window's grid, if any.
+QWidget *TfSolutions::besideInGrid(QWidget *widget) const
+{
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    ui->loFields->getItemPosition(ui->loFields->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+    const QLayoutItem *beside = ui->loFields->itemAtPosition(row, column + 1);
+    return beside ? beside->widget() : nullptr;
+}
+
 // A result too long for its field widens the fields of its column for the rest
 // of the run, so that no number is ever shown cut.
 void TfSolutions::fitResults()
@@ -244,11 +249,9 @@ void TfSolutions::labelFields()
         auto *caption = qobject_cast<QLabel *>(ui->loFields->itemAt(i)->widget());
         if (!caption || !caption->objectName().startsWith(QStringLiteral("la")))
             continue;
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        ui->loFields->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        if (QLayoutItem *next = ui->loFields->itemAtPosition(row, column + 1); next && next->widget()
-            && (qobject_cast<QLineEdit *>(next->widget()) || qobject_cast<QComboBox *>(next->widget())))
-            caption->setBuddy(next->widget());
+        if (QWidget *field = besideInGrid(caption);
+            qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
+            caption->setBuddy(field);
     }
     describeUnits();
 }
@@ -256,10 +259,7 @@ void TfSolutions::labelFields()
 void TfSolutions::describeUnits()
 {
     for (QLineEdit *result : m_resultFields) {
-        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-        ui->loFields->getItemPosition(ui->loFields->indexOf(result), &row, &column, &rowSpan, &columnSpan);
-        const QLayoutItem *beside = ui->loFields->itemAtPosition(row, column + 1);
-        const QWidget *unit = beside ? beside->widget() : nullptr;
+        const QWidget *unit = besideInGrid(result);
         QString description;
         if (const auto *label = qobject_cast<const QLabel *>(unit))
             description = label->text();

@@ -113,6 +113,7 @@ private:
     void setOutOfDate(std::size_t field, bool outOfDate);
     void fitResults();
     int gridColumn(QWidget *widget) const;
+    QWidget *besideInGrid(QWidget *widget) const;
     void showSolventDensity(double density);
     void react(void (TfSolutions::*reaction)());
     void connectItem(QAction *item, void (TfSolutions::*reaction)());
