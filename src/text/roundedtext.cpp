@@ -155,3 +155,13 @@ std::string RoundedText(double x, std::int32_t n, std::string_view decimalSepara
         return generalForm(scaledWhole(k, n), decimalSeparator);
     return generalForm(scientific(r, 15), decimalSeparator);
 }
+
+std::string SignificantText(double x, std::int32_t digits, std::int32_t decimals, std::string_view decimalSeparator)
+{
+    if (x == 0.0 || !std::isfinite(x))
+        return RoundedText(x, std::max(decimals, 0), decimalSeparator);
+    // Decimals that keep `digits` significant digits: the first one sits at 10^floor(log10|x|).
+    const int leading = int(std::floor(std::log10(std::fabs(x))));
+    const std::int32_t needed = std::clamp(digits - 1 - leading, 0, 300);
+    return RoundedText(x, std::max(decimals, needed), decimalSeparator);
+}

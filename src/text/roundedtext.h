@@ -26,3 +26,11 @@ double RoundToDecimals(double x, std::int32_t n);
 // Values too large for a 64-bit whole number after scaling are shown in the
 // same general form, rounded as doubles.
 std::string RoundedText(double x, std::int32_t n, std::string_view decimalSeparator = ".");
+
+// x with at least `digits` significant digits and at least `decimals`
+// decimals, in RoundedText's form (trailing zeros dropped): for volumes to
+// pipette and for the numbers a student checks by hand.
+//   (1.5, 3, 3) -> "1.5"     (0.0015, 3, 3) -> "0.0015"     (23.58491, 3, 3) -> "23.585"
+//   (0.05005787, 6, 3) -> "0.0500579"     (1234567.8, 6, 0) -> "1234568"
+std::string SignificantText(
+    double x, std::int32_t digits, std::int32_t decimals, std::string_view decimalSeparator = ".");

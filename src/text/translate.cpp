@@ -1,0 +1,43 @@
+#include "text/translate.h"
+
+#include <vector>
+
+namespace {
+
+class Untranslated final : public Translator {
+public:
+    std::string translate(const char *, const char *text) const override { return text; }
+};
+
+} // namespace
+
+const Translator &NoTranslation()
+{
+    static const Untranslated none;
+    return none;
+}
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
+    const std::vector<std::string_view> args(arguments);
+    std::string text;
+    text.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c != '%' || i + 1 == pattern.size()) {
+            text += c;
+            continue;
+        }
+        const char next = pattern[i + 1];
+        if (next == '%') {
+            text += '%';
+            ++i;
+        } else if (next >= '1' && next <= '9' && std::size_t(next - '1') < args.size()) {
+            text += args[std::size_t(next - '1')];
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}

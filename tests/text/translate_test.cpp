@@ -1,0 +1,35 @@
+#include "text/translate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FillIn, ReplacesNumberedPlaceholders)
+{
+    struct Case {
+        const char *pattern;
+        std::initializer_list<std::string_view> arguments;
+        const char *text;
+        const char *why;
+    };
+    const Case cases[] = {
+        { "Row %1: %2!", { "3", "empty" }, "Row 3: empty!", "in order" },
+        { "%2 before %1", { "a", "b" }, "b before a", "a translation may swap them" },
+        { "50 %%", {}, "50 %", "a doubled percent sign is one" },
+        { "%1 and %3", { "x" }, "x and %3", "a missing argument stays as written" },
+        { "ends in %", { "x" }, "ends in %", "a lone percent at the end" },
+        { "%1%1", { "ab" }, "abab", "used twice" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FillIn(c.pattern, c.arguments), c.text);
+    }
+}
+
+TEST(NoTranslation, KeepsTheText)
+{
+    EXPECT_EQ(NoTranslation().translate("Prepare", TITRELLA_NOOP("Prepare", "Missing or invalid volume!")),
+        "Missing or invalid volume!");
+}
+
+} // namespace
