@@ -51,4 +51,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins that let a Qt
 # program open a window on X11 or Wayland are only recommended by libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The program's own translations are built in; Qt's texts (standard buttons,
+# context menus) in the user's language come from this package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

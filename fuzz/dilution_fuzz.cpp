@@ -80,6 +80,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = { &input.StockMolarity, &input.StockVolume, &input.FinalMolarity, &input.FinalVolume };
     const auto given = [&](DilutionField field) { return reading(*texts[int(field)], format); };
 
+    // The two given values of a kind, well inside the solver's tolerance of
+    // each other once in mol/L or L: no dilution, whatever units they are in.
+    // Subnormal values are left out: they have lost the digits to compare.
+    const auto inBase = [&](DilutionField field, int unit) -> std::optional<long double> {
+        const std::optional<double> value = given(field);
+        if (!value)
+            return std::nullopt;
+        const bool molarity = field == DilutionField::StockMolarity || field == DilutionField::FinalMolarity;
+        const long double perBase = molarity ? (unit == 0 ? 1e3L : 1) : unit == 0 ? 1e6L : unit == 2 ? 1 : 1e3L;
+        return *value / perBase;
+    };
+    const bool molaritiesGiven
+        = input.SolveFor == DilutionField::StockVolume || input.SolveFor == DilutionField::FinalVolume;
+    const std::optional<long double> first = molaritiesGiven
+        ? inBase(DilutionField::StockMolarity, 1)
+        : inBase(DilutionField::StockVolume, input.StockVolumeUnit);
+    const std::optional<long double> second = molaritiesGiven
+        ? inBase(DilutionField::FinalMolarity, input.FinalMolarityUnit)
+        : inBase(DilutionField::FinalVolume, input.FinalVolumeUnit);
+    const bool givenEqual
+        = first && second && *first > 1e-300L && std::fabs(*first - *second) <= 1e-10L * std::max(*first, *second);
+    if (givenEqual)
+        FUZZ_CHECK(output.Refusal != DilutionRefusal::NotADilution);
+
     if (output.Refusal != DilutionRefusal::None) {
         FUZZ_CHECK(output.Message.Caption == "Data error" && !output.Message.Text.empty());
         FUZZ_CHECK(output.SolvedText.empty() && output.SolventToAddText.empty() && output.DilutionFactorText.empty());
@@ -118,6 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(close((long double)v.StockMolarity * v.StockVolume, (long double)v.FinalMolarity * v.FinalVolume));
     FUZZ_CHECK(close(v.DilutionFactor, (long double)v.StockMolarity / v.FinalMolarity));
     FUZZ_CHECK(v.SolventToAdd == v.FinalVolume - v.StockVolume);
+    if (givenEqual)
+        FUZZ_CHECK(v.SolventToAdd == 0 && v.DilutionFactor == 1);
     FUZZ_CHECK(output.Solved == input.SolveFor);
     for (const std::string *text : { &output.SolvedText, &output.SolventToAddText, &output.DilutionFactorText }) {
         FUZZ_CHECK(!containsNoNumberWord(*text));

@@ -13,4 +13,7 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev)
+# qt6-tools-dev and qt6-l10n-tools: lupdate, lrelease and CMake's Qt6LinguistTools;
+# qt6-translations-l10n: Qt's own texts in the user's language.
+build_packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev)

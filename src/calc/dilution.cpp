@@ -3,6 +3,7 @@
 #include "text/errors.h"
 #include "text/roundedtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +53,15 @@ std::optional<double> positive(const std::string &text, const NumberFormat &form
     return value;
 }
 
+// The same quantity typed in two units differs after the conversion by the
+// rounding of the division (6.094 mM is not the double of 0.006094 M); within a
+// relative 1e-9 the two are one value, so that no rounding remainder shows as
+// a raise, a solvent to add or a factor beside 1.
+bool sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(a, b);
+}
+
 } // namespace
 
 DilutionField DilutionSolvedAt(int listPosition)
@@ -87,6 +97,10 @@ TDilutionOutput SolveDilution(
     double &v2 = base[int(FinalVolume)];
 
     const bool molaritiesGiven = input.SolveFor == StockVolume || input.SolveFor == FinalVolume;
+    if (molaritiesGiven && sameValue(c1, c2))
+        c2 = c1;
+    if (!molaritiesGiven && sameValue(v1, v2))
+        v2 = v1;
     if (molaritiesGiven ? c2 > c1 : v2 < v1)
         return refused(
             DilutionRefusal::NotADilution, "A dilution cannot raise the molarity!", MessageIcon::Warning, std::nullopt);

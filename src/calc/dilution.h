@@ -74,10 +74,13 @@ struct TDilutionOutput {
 // The dilution tool's Compute. Reads the three inputs in the window's order
 // (the first one missing, holding no number or not above 0 is refused), then
 // refuses a concentration, and solves for the fourth quantity. Every shown
-// value is finite; a result that would not be is refused.
+// value is finite; a result that would not be is refused. The two given values
+// of a kind that are equal to a relative 1e-9 count as one: the factor is then
+// exactly 1 and the solvent to add exactly 0.
 //
 //   5.3 M, stock volume solved, 0.5 M, 250 ml  ->  "23.585" (ml), solvent "226.415" (ml), factor "10.6"
 //   "", ..., solving for the stock volume       ->  "Missing or invalid stock molarity!", focus StockMolarity
 //   5.3 M, 6 M final                            ->  "A dilution cannot raise the molarity!" (warning)
+//   0.006094 M, 10 ml, 6.094 mM, final volume   ->  "10" (ml), solvent "0", factor "1"
 TDilutionOutput SolveDilution(
     const TDilutionInput &input, const TDilutionSettings &settings, const NumberFormat &format);

@@ -9,18 +9,25 @@
 
 namespace {
 
-bool holdsDataFiles(const QDir &folder)
+bool holdsElements(const QDir &folder)
 {
-    return folder.exists(qt(ElementsFileName)) && folder.exists(qt(SolventsFileName));
+    return folder.exists(qt(ElementsFileName));
+}
+bool holdsSolvents(const QDir &folder)
+{
+    return folder.exists(qt(SolventsFileName));
 }
 
 } // namespace
 
 void UseInstalledDataUnlessHere()
 {
-    if (holdsDataFiles(QDir::current()))
+    // A folder with one of the files is the user's own data folder: the other
+    // file is then reported missing rather than silently taken from elsewhere.
+    const QDir here = QDir::current();
+    if (holdsElements(here) || holdsSolvents(here))
         return;
     const QDir installed(QCoreApplication::applicationDirPath() + QStringLiteral("/" TITRELLA_INSTALLED_DATA));
-    if (holdsDataFiles(installed))
+    if (holdsElements(installed) && holdsSolvents(installed))
         QDir::setCurrent(installed.absolutePath());
 }

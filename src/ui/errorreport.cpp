@@ -11,6 +11,7 @@ bool QtErrorReport::goOn(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
         message + QStringLiteral("\n\nGo on, or end the program?"), QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *goOnButton = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOnButton);

@@ -16,7 +16,7 @@ public:
     virtual bool goOn(const QString &message) = 0;
 };
 
-// The modal box with "Continue" and "End program".
+// The modal box with "Continue" and "End program", its message in plain text.
 class QtErrorReport : public ErrorReport {
 public:
     explicit QtErrorReport(QWidget *parent)

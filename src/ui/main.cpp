@@ -1,4 +1,5 @@
 #include "datafolder.h"
+#include "language.h"
 #include "solutions.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Titrella"));
     QApplication::setApplicationVersion(QStringLiteral(TITRELLA_VERSION));
     UseInstalledDataUnlessHere();
+    InstallUserLanguage(&application);
 
     // The help window is built when first asked for, not here.
     TfSolutions solutions;

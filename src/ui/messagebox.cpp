@@ -11,5 +11,6 @@ void QtMessageReporter::showMessage(std::string_view caption, std::string_view t
         : icon == MessageIcon::Warning                           ? QMessageBox::Warning
                                                                  : QMessageBox::Information;
     QMessageBox box(boxIcon, qt(caption), qt(text), QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

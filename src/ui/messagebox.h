@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The core's messages as a modal QMessageBox with one OK button.
+// The core's messages as a modal QMessageBox with one OK button. The text is
+// plain text: a message quotes what the user typed, markup included.
 class QtMessageReporter : public MessageReporter {
 public:
     explicit QtMessageReporter(QWidget *parent)

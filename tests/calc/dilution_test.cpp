@@ -64,6 +64,16 @@ TEST(SolveDilution, SolvesEachQuantityInTheUnitsChosen)
         { "5300 mM is no raise over 5.3 M", dilution(StockVolume, "5.3", "", "5300", "250", 1, Millimolar), 3, Point,
             "250", "0", "1" },
         { "equal volumes", dilution(StockMolarity, "", "250", "0.5", "250"), 3, Point, "0.5", "0", "1" },
+        { "0.006094 M and 6.094 mM are equal: final volume",
+            dilution(FinalVolume, "0.006094", "10", "6.094", "", 1, Millimolar), 3, Point, "10", "0", "1" },
+        { "0.006094 M and 6.094 mM are equal: stock volume",
+            dilution(StockVolume, "0.006094", "", "6.094", "250", 1, Millimolar), 3, Point, "250", "0", "1" },
+        { "6094 µl and 6.094 ml are equal: final molarity",
+            dilution(FinalMolarity, "2", "6094", "", "6.094", Microlitres), 3, Point, "2", "0", "1" },
+        { "6094 µl and 6.094 ml are equal: stock molarity",
+            dilution(StockMolarity, "", "6.094", "0.5", "6094", 1, 1, Microlitres), 3, Point, "0.5", "0", "1" },
+        { "molarities within a relative 1e-9 are equal", dilution(FinalVolume, "1", "10", "1.0000000005", ""), 3, Point,
+            "10", "0", "1" },
         { "two result decimals", dilution(StockVolume, "5.3", "", "0.5", "250"), 2, Point, "23.58", "226.42", "10.6" },
         { "comma as the decimal separator", dilution(StockVolume, "5,3", "", "0,5", "250"), 3, Comma, "23,585",
             "226,415", "10,6" },
@@ -99,6 +109,34 @@ TEST(SolveDilution, ValuesAreInMolesPerLitreAndLitres)
     EXPECT_DOUBLE_EQ(output.Values.SolventToAdd, 0.1875);
     EXPECT_EQ(output.Values.DilutionFactor, 4);
     EXPECT_EQ(output.SolvedText, "62500"); // µl
+}
+
+// Two values of a kind that are equal after the unit conversion, to a relative
+// 1e-9, are the very same value: no dilution, not a remainder of rounding.
+TEST(SolveDilution, EqualValuesOfAKindAreNoDilutionAtAll)
+{
+    struct Case {
+        const char *tag;
+        TDilutionInput input;
+    };
+    const Case cases[] = {
+        { "final volume", dilution(FinalVolume, "0.006094", "6.094", "6.094", "", 1, Millimolar) },
+        { "stock volume", dilution(StockVolume, "0.006094", "", "6.094", "6.094", 1, Millimolar) },
+        { "final molarity", dilution(FinalMolarity, "0.006094", "6094", "", "6.094", Microlitres) },
+        { "stock molarity", dilution(StockMolarity, "", "6.094", "0.006094", "6094", 1, 1, Microlitres) },
+        { "inside the tolerance", dilution(FinalVolume, "1", "10", "0.9999999995", "") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TDilutionOutput output = SolveDilution(c.input, {}, Point);
+        ASSERT_EQ(output.Refusal, DilutionRefusal::None) << output.Message.Text;
+        EXPECT_EQ(output.Values.SolventToAdd, 0);
+        EXPECT_EQ(output.Values.DilutionFactor, 1);
+        EXPECT_EQ(output.Values.StockMolarity, output.Values.FinalMolarity);
+        EXPECT_EQ(output.Values.StockVolume, output.Values.FinalVolume);
+        EXPECT_EQ(output.SolventToAddText, "0");
+        EXPECT_EQ(output.DilutionFactorText, "1");
+    }
 }
 
 TEST(SolveDilution, RefusesTheFirstBadInputAndWhatIsNoDilution)
@@ -138,6 +176,12 @@ TEST(SolveDilution, RefusesTheFirstBadInputAndWhatIsNoDilution)
             DilutionRefusal::NotADilution, "A dilution cannot raise the molarity!", Warning, std::nullopt },
         { "6000 mM above 5.3 M", dilution(FinalVolume, "5.3", "10", "6000", "", 1, Millimolar), Point,
             DilutionRefusal::NotADilution, "A dilution cannot raise the molarity!", Warning, std::nullopt },
+        { "a final molarity 1e-8 above the stock, beyond the tolerance",
+            dilution(FinalVolume, "1", "10", "1.00000001", ""), Point, DilutionRefusal::NotADilution,
+            "A dilution cannot raise the molarity!", Warning, std::nullopt },
+        { "a final volume 1e-8 below the stock, beyond the tolerance",
+            dilution(FinalMolarity, "1", "10", "", "9.9999999"), Point, DilutionRefusal::NotADilution,
+            "A dilution cannot raise the molarity!", Warning, std::nullopt },
         { "a final volume below the stock volume", dilution(FinalMolarity, "5.3", "250", "", "100"), Point,
             DilutionRefusal::NotADilution, "A dilution cannot raise the molarity!", Warning, std::nullopt },
         { "999 ml below 1 L", dilution(StockMolarity, "", "1", "0.5", "999", Litres), Point,

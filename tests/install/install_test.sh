@@ -35,8 +35,9 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches no $id.desktop"
 
 # Started by hand from any folder, the installed program reads its installed
-# data; a folder with its own data files keeps them. Where it settled shows in
-# its working directory once it runs.
+# data; a folder with its own data files, or with either one of them, keeps
+# them (the missing one is then reported as not found). Where it settled shows
+# in its working directory once it runs.
 settled_in() {
     (cd "$1" && QT_QPA_PLATFORM=offscreen exec "$prefix/bin/titrella" </dev/null >/dev/null 2>&1) &
     pid=$!
@@ -49,13 +50,19 @@ settled_in() {
     echo "$cwd"
 }
 scratch=$(mktemp -d)
-mkdir "$scratch/empty" "$scratch/own"
+mkdir "$scratch/empty" "$scratch/own" "$scratch/elements-only" "$scratch/solvents-only"
 cp "$data/../tests/fixtures/good/elements.txt" "$data/../tests/fixtures/good/solvents.txt" "$scratch/own/"
+cp "$data/../tests/fixtures/good/elements.txt" "$scratch/elements-only/"
+cp "$data/../tests/fixtures/good/solvents.txt" "$scratch/solvents-only/"
 installed_data=$(cd "$prefix/share/titrella" && pwd -P)
 where=$(settled_in "$scratch/empty")
 [ "$where" = "$installed_data" ] || fail "started in an empty folder, it runs in $where, not $installed_data"
 where=$(settled_in "$scratch/own")
 [ "$where" = "$(cd "$scratch/own" && pwd -P)" ] || fail "started in a folder with its own data, it runs in $where"
+for only in elements solvents; do
+    where=$(settled_in "$scratch/$only-only")
+    [ "$where" = "$(cd "$scratch/$only-only" && pwd -P)" ] || fail "started in a folder with only $only.txt, it runs in $where"
+done
 rm -rf "$scratch"
 [ $failed -eq 0 ] || exit 1
 
