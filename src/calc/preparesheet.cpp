@@ -1,7 +1,6 @@
 #include "calc/preparesheet.h"
 
 #include "text/roundedtext.h"
-#include "text/subscripts.h"
 #include "text/trim.h"
 
 #include <algorithm>
@@ -82,8 +81,9 @@ TPrepareSheet PrepareSheet(const TPrepareInput &input, const TPrepareOutput &out
     const std::string concentrationUnit(listed(TargetConcentrationUnits(), input.TargetConcentrationUnit, 0));
     const std::string volumeUnit(listed(TargetVolumeUnits(), input.TargetVolumeUnit, 1));
     const bool computed = output.Refusal == PrepareRefusal::None;
+    // A formula that did not read is shown as typed: its parts are not known.
     const std::string reagent
-        = computed ? ReagentDisplayFormula(output.Reagent) : DigitsToSubscripts(TrimmedBlanks(input.ReagentFormula));
+        = computed ? ReagentDisplayFormula(output.Reagent) : std::string(TrimmedBlanks(input.ReagentFormula));
     const std::string concentration(TrimmedBlanks(input.TargetConcentration));
     const std::string volume(TrimmedBlanks(input.TargetVolume));
 
