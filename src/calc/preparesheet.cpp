@@ -1,10 +1,7 @@
 #include "calc/preparesheet.h"
 
-#include "text/roundedtext.h"
 #include "text/trim.h"
 
-#include <algorithm>
-#include <charconv>
 #include <initializer_list>
 
 namespace {

@@ -1,6 +1,5 @@
 #include "calc/preparework.h"
 
-#include "calc/unitscale.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
 
