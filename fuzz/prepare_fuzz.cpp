@@ -1,0 +1,158 @@
+// The reagent reader and Prepare's Compute over arbitrary field texts, list
+// positions and settings, then the actual amount, the sheet, its copy table
+// and the working. The input is text, one item a line, in this order (missing
+// lines are empty; an empty position takes the list's default):
+//
+//   reagent formula, form position, purity, density, mass fraction,
+//   concentration, its unit position, final volume, its unit position,
+//   atomic-mass decimals, result decimals, decimal separator ("." or ","),
+//   actually measured
+
+#include "calc/prepare.h"
+#include "calc/preparesheet.h"
+#include "calc/preparework.h"
+#include "check.h"
+#include "shippeddata.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A whole number from the front of the text, clamped to 32 bits; `none` for no digit.
+std::int32_t wholeNumber(std::string_view text, std::int32_t none)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return none;
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t(1) << 32);
+    value = negative ? -value : value;
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::optional<double> reading(const std::string &text, const NumberFormat &format)
+{
+    try {
+        return TextToFloat(text, format);
+    } catch (const ConvertError &) {
+        return std::nullopt;
+    }
+}
+
+bool containsNoNumberWord(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return char(c | 0x20); });
+    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
+}
+
+bool close(long double a, long double b)
+{
+    return std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b));
+}
+
+struct Quiet : MessageReporter {
+    void showMessage(std::string_view, std::string_view, MessageIcon) override { ++count; }
+    int count = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    std::vector<std::string> item = lines(std::string_view(reinterpret_cast<const char *>(data), size));
+    item.resize(std::max<std::size_t>(item.size(), 13));
+
+    TPrepareInput input;
+    input.ReagentFormula = item[0];
+    input.FormIndex = wholeNumber(item[1], 0);
+    input.Purity = item[2];
+    input.Density = item[3];
+    input.MassFraction = item[4];
+    input.TargetConcentration = item[5];
+    input.TargetConcentrationUnit = wholeNumber(item[6], 0);
+    input.TargetVolume = item[7];
+    input.TargetVolumeUnit = wholeNumber(item[8], 1);
+    // Beyond 400 decimals every atomic mass rounds to what a double can hold anyway.
+    const TPrepareSettings settings { std::clamp(wholeNumber(item[9], 2), -400, 400), wholeNumber(item[10], 3) };
+    const NumberFormat format = item[11] == "," ? NumberFormat { ",", "." } : NumberFormat { ".", "," };
+    const TElements &elements = ShippedElements();
+
+    Quiet quiet;
+    const TReagent reagent = ReadReagent(input.ReagentFormula, elements, settings.AtomDecimals, quiet);
+    FUZZ_CHECK((reagent.Fault == ReagentFault::None) == (quiet.count == 0));
+    FUZZ_CHECK(quiet.count <= 1);
+    if (reagent.Fault == ReagentFault::None) {
+        FUZZ_CHECK(!reagent.Parts.empty());
+        FUZZ_CHECK(std::any_of(
+            reagent.Parts.begin(), reagent.Parts.end(), [](const TReagentPart &part) { return !part.IsWater; }));
+        for (const TReagentPart &part : reagent.Parts)
+            FUZZ_CHECK(part.Coefficient > 0 && part.Atoms.Count > 0);
+    }
+
+    const TPrepareOutput output = SolvePrepare(input, settings, elements, format);
+    const TPrepareSheetExtras extras { item[12], PrepareActual(input, output, item[12], settings, format), "today",
+        "" };
+    const TPrepareSheet sheet = PrepareSheet(input, output, extras);
+    const std::string text = PrepareSheetText(sheet);
+    const std::string html = PrepareSheetHtml(sheet);
+    const TResultsTable table = PrepareResultsTable(sheet);
+    const std::vector<std::string> working = ExplainPrepare(input, settings, format, output, elements);
+    FUZZ_CHECK(!text.empty() && !html.empty() && !table.Rows.empty() && !working.empty());
+
+    if (output.Refusal != PrepareRefusal::None) {
+        FUZZ_CHECK(!output.Message.Caption.empty() && !output.Message.Text.empty());
+        FUZZ_CHECK(output.Message.Icon == MessageIcon::Error);
+        FUZZ_CHECK(output.Focus.has_value() == (output.Refusal != PrepareRefusal::OutOfRange));
+        FUZZ_CHECK((output.Refusal == PrepareRefusal::Formula) == (reagent.Fault != ReagentFault::None));
+        FUZZ_CHECK(output.Measure.Text.empty() && output.Moles.Text.empty() && output.Steps.empty());
+        FUZZ_CHECK(extras.Actual.Concentration.Text.empty() && extras.Actual.Volume.Text.empty());
+        return 0;
+    }
+
+    const TPrepareValues &v = output.Values;
+    const ReagentForm form = ReagentFormAt(input.FormIndex);
+    for (const double value :
+        { v.ReagentWeight, v.SoluteWeight, v.WaterWeight, v.Purity, v.Density, v.MassFraction, v.Concentration,
+            v.TargetMolarity, v.TargetVolume, v.Moles, v.ReagentMolarity, v.Mass, v.Volume, v.Water, v.AnhydrousMass })
+        FUZZ_CHECK(std::isfinite(value));
+    FUZZ_CHECK(v.Purity > 0 && v.Purity <= 1 && v.MassFraction > 0 && v.MassFraction <= 1);
+    FUZZ_CHECK(v.Moles > 0 && v.Water >= 0);
+    FUZZ_CHECK(v.ReagentWeight == reagent.Weight && v.SoluteWeight == reagent.SoluteWeight);
+    FUZZ_CHECK(v.Moles == v.TargetMolarity * v.TargetVolume);
+    // The amount to measure brings back C·V.
+    if (form == ReagentForm::Solid)
+        FUZZ_CHECK(close((long double)v.Mass * v.Purity, (long double)v.Moles * v.ReagentWeight));
+    else
+        FUZZ_CHECK(close((long double)v.Volume * v.ReagentMolarity, v.Moles));
+    for (const TPrepareShown *shown : { &output.ReagentMolWeight, &output.SoluteMolWeight, &output.Moles,
+             &output.ReagentMolarity, &output.Measure, &output.Water }) {
+        FUZZ_CHECK(!containsNoNumberWord(shown->Text));
+        if (!shown->Text.empty())
+            FUZZ_CHECK(reading(shown->Text, format).has_value());
+    }
+    FUZZ_CHECK(!output.Measure.Text.empty() && !output.Moles.Text.empty());
+    FUZZ_CHECK(output.ReagentMolarity.Text.empty() == (form == ReagentForm::Solid));
+    FUZZ_CHECK(output.Steps.size() == 4);
+    FUZZ_CHECK(working.size() > 5);
+
+    const TPrepareActual &actual = extras.Actual;
+    if (actual.Refusal == PrepareRefusal::None && !actual.Volume.Text.empty()) {
+        FUZZ_CHECK(std::isfinite(actual.ObtainedConcentration) && std::isfinite(actual.MakeUpVolume));
+        FUZZ_CHECK(close((long double)actual.ObtainedConcentration / v.Concentration,
+            (long double)actual.MakeUpVolume / v.TargetVolume));
+        FUZZ_CHECK(reading(actual.Concentration.Text, format).has_value());
+        FUZZ_CHECK(reading(actual.Volume.Text, format).has_value());
+    }
+    return 0;
+}

@@ -1,0 +1,333 @@
+#include "calc/prepare.h"
+
+#include "calc/unitscale.h"
+#include "text/errors.h"
+#include "text/roundedtext.h"
+#include "text/trim.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<std::string_view, 9> ConcentrationUnits
+    = { "M", "mM", "µM", "nM", "g/L", "mg/ml", "mg/L", "µg/ml", "% w/v" };
+constexpr std::array<std::string_view, 3> VolumeUnitTexts = { "µl", "ml", "L" };
+
+// A concentration unit: how many of it make 1 mol/L, or 1 g/L for a mass unit.
+struct ConcentrationUnit {
+    double PerBase;
+    bool Mass;
+};
+ConcentrationUnit concentrationUnit(int position)
+{
+    constexpr std::array<ConcentrationUnit, 9> units = { { { 1, false }, { 1e3, false }, { 1e6, false }, { 1e9, false },
+        { 1, true }, { 1, true }, { 1e3, true }, { 1e3, true }, { 0.1, true } } };
+    return position >= 0 && position < int(units.size()) ? units[std::size_t(position)] : units[0];
+}
+
+int volumePosition(int position)
+{
+    return position >= 0 && position < int(VolumeUnitTexts.size()) ? position : 1;
+}
+double volumeUnitsPerLitre(int position)
+{
+    constexpr double perLitre[] = { 1e6, 1e3, 1 };
+    return perLitre[volumePosition(position)];
+}
+
+std::string tr(const Translator &translator, const char *text)
+{
+    return translator.translate("Prepare", text);
+}
+
+// A typed number, or nothing for an empty field, a text that is no number and
+// one beyond the double's range.
+std::optional<double> reading(const std::string &text, const NumberFormat &format)
+{
+    try {
+        const double value = TextToFloat(text, format);
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    } catch (const ConvertError &) {
+        return std::nullopt;
+    }
+}
+
+// Collects the reagent's message for the output.
+struct FirstMessage : MessageReporter {
+    void showMessage(std::string_view caption, std::string_view text, MessageIcon icon) override
+    {
+        if (!message)
+            message = TPrepareMessage { std::string(caption), std::string(text), icon };
+    }
+    std::optional<TPrepareMessage> message;
+};
+
+TPrepareOutput refused(PrepareRefusal refusal, TPrepareMessage message, std::optional<PrepareField> focus)
+{
+    TPrepareOutput output;
+    output.Refusal = refusal;
+    output.Message = std::move(message);
+    output.Focus = focus;
+    return output;
+}
+
+TPrepareMessage dataError(const Translator &translator, const char *text)
+{
+    return { tr(translator, TITRELLA_NOOP("Prepare", "Data error")), tr(translator, text), MessageIcon::Error };
+}
+
+// A value in the unit of its family that shows it from 1 to 1000.
+TPrepareShown scaled(double base, std::span<const TScaledUnit> family, std::size_t fallback, std::int32_t decimals,
+    std::string_view separator, bool significant)
+{
+    const TScaledUnit &unit = family[UnitShowing(base, family, fallback)];
+    const double value = base / unit.Size;
+    return { significant ? SignificantText(value, 3, decimals, separator) : RoundedText(value, decimals, separator),
+        std::string(unit.Symbol) };
+}
+
+bool shown(const TPrepareShown &field)
+{
+    return !field.Text.empty();
+}
+
+} // namespace
+
+ReagentForm ReagentFormAt(int listPosition)
+{
+    return listPosition == 1 ? ReagentForm::PureLiquid : listPosition == 2 ? ReagentForm::Solution : ReagentForm::Solid;
+}
+
+std::vector<std::string> ReagentFormTexts(const Translator &translator)
+{
+    return { tr(translator, TITRELLA_NOOP("Prepare", "solid")), tr(translator, TITRELLA_NOOP("Prepare", "pure liquid")),
+        tr(translator, TITRELLA_NOOP("Prepare", "solution (% w/w)")) };
+}
+
+std::span<const std::string_view> TargetConcentrationUnits()
+{
+    return ConcentrationUnits;
+}
+std::span<const std::string_view> TargetVolumeUnits()
+{
+    return VolumeUnitTexts;
+}
+
+TPrepareOutput SolvePrepare(const TPrepareInput &input, const TPrepareSettings &settings, const TElements &elements,
+    const NumberFormat &format, const Translator &translator)
+{
+    using enum PrepareField;
+    FirstMessage said;
+    TReagent reagent = ReadReagent(input.ReagentFormula, elements, settings.AtomDecimals, said, translator);
+    if (reagent.Fault != ReagentFault::None)
+        return refused(PrepareRefusal::Formula, said.message.value_or(TPrepareMessage {}), ReagentFormula);
+
+    const ReagentForm form = ReagentFormAt(input.FormIndex);
+    TPrepareValues v;
+    v.ReagentWeight = reagent.Weight;
+    v.SoluteWeight = reagent.SoluteWeight;
+    v.WaterWeight = reagent.WaterWeight;
+    auto missing = [&](PrepareRefusal refusal, const char *text, PrepareField field) {
+        return refused(refusal, dataError(translator, text), field);
+    };
+    // A percentage in 0 < p ≤ 100, as a fraction.
+    auto percentage = [&](const std::string &text) -> std::optional<double> {
+        const std::optional<double> value = reading(text, format);
+        if (!value || !(*value > 0 && *value <= 100))
+            return std::nullopt;
+        return *value / 100;
+    };
+    auto positive = [&](const std::string &text) -> std::optional<double> {
+        const std::optional<double> value = reading(text, format);
+        return value && *value > 0 ? value : std::nullopt;
+    };
+
+    if (form != ReagentForm::Solution) {
+        const std::optional<double> purity = percentage(input.Purity);
+        if (!purity)
+            return missing(PrepareRefusal::Purity, TITRELLA_NOOP("Prepare", "Missing or invalid purity!"), Purity);
+        v.Purity = *purity;
+    }
+    if (form != ReagentForm::Solid) {
+        const std::optional<double> density = positive(input.Density);
+        if (!density)
+            return missing(PrepareRefusal::Density, TITRELLA_NOOP("Prepare", "Missing or invalid density!"), Density);
+        v.Density = *density;
+    }
+    if (form == ReagentForm::Solution) {
+        const std::optional<double> fraction = percentage(input.MassFraction);
+        if (!fraction)
+            return missing(PrepareRefusal::MassFraction, TITRELLA_NOOP("Prepare", "Missing or invalid mass fraction!"),
+                MassFraction);
+        v.MassFraction = *fraction;
+    }
+    const std::optional<double> concentration = positive(input.TargetConcentration);
+    if (!concentration)
+        return missing(PrepareRefusal::Concentration, TITRELLA_NOOP("Prepare", "Missing or invalid concentration!"),
+            TargetConcentration);
+    const std::optional<double> volume = positive(input.TargetVolume);
+    if (!volume)
+        return missing(PrepareRefusal::Volume, TITRELLA_NOOP("Prepare", "Missing or invalid volume!"), TargetVolume);
+
+    v.Concentration = *concentration;
+    const ConcentrationUnit unit = concentrationUnit(input.TargetConcentrationUnit);
+    // Divided, not multiplied by 0.001: 250 ml is then the very double of 0.25 L.
+    v.TargetMolarity = unit.Mass ? *concentration / unit.PerBase / v.SoluteWeight : *concentration / unit.PerBase;
+    v.TargetVolume = *volume / volumeUnitsPerLitre(input.TargetVolumeUnit);
+    v.Moles = v.TargetMolarity * v.TargetVolume;
+    switch (form) {
+    case ReagentForm::Solid:
+        v.Mass = v.Moles * v.ReagentWeight / v.Purity;
+        v.Water = v.Moles * v.WaterWeight;
+        if (v.WaterWeight > 0)
+            v.AnhydrousMass = v.Moles * v.SoluteWeight;
+        break;
+    case ReagentForm::PureLiquid:
+        v.ReagentMolarity = 1000 * v.Density * v.Purity / v.SoluteWeight;
+        v.Volume = v.Moles / v.ReagentMolarity;
+        break;
+    case ReagentForm::Solution:
+        v.ReagentMolarity = 10 * (v.MassFraction * 100) * v.Density / v.SoluteWeight;
+        v.Volume = v.Moles / v.ReagentMolarity;
+        v.Water = v.Volume * 1000 * v.Density * (1 - v.MassFraction);
+        break;
+    }
+
+    const TPrepareOutput outOfRange = refused(PrepareRefusal::OutOfRange,
+        dataError(translator, TITRELLA_NOOP("Prepare", "The result is out of range!")), std::nullopt);
+    // Zero or subnormal values have lost the digits the result needs.
+    const double measured = form == ReagentForm::Solid ? v.Mass : v.Volume;
+    bool inRange = std::isnormal(v.TargetMolarity) && std::isnormal(v.TargetVolume) && std::isnormal(v.Moles)
+        && std::isnormal(measured) && std::isfinite(v.Water) && std::isfinite(v.AnhydrousMass)
+        && std::isfinite(v.ReagentWeight);
+    if (form != ReagentForm::Solid)
+        inRange = inRange && std::isnormal(v.ReagentMolarity);
+    if (!inRange)
+        return outOfRange;
+
+    const std::int32_t decimals = settings.ResultDecimals;
+    const std::string_view separator = format.DecimalSeparator;
+    const auto text = [&](double value) { return RoundedText(value, decimals, separator); };
+    TPrepareOutput output;
+    output.ReagentMolWeight = { text(v.ReagentWeight), "g/mol" };
+    output.SoluteMolWeight = { text(v.SoluteWeight), "g/mol" };
+    output.Moles = scaled(v.Moles, AmountUnits(), 0, decimals, separator, false);
+    output.ReagentMolarity = { form == ReagentForm::Solid ? "" : text(v.ReagentMolarity), "M" };
+    output.Measure = form == ReagentForm::Solid ? scaled(v.Mass, MassUnits(), 2, decimals, separator, true)
+                                                : scaled(v.Volume, VolumeUnits(), 1, decimals, separator, true);
+    output.Water = { form == ReagentForm::PureLiquid ? "" : text(v.Water), "g" };
+    // A finite value can still be too large to write at the result decimals.
+    if (!shown(output.ReagentMolWeight) || !shown(output.SoluteMolWeight) || !shown(output.Moles)
+        || !shown(output.Measure) || (form != ReagentForm::Solid && !shown(output.ReagentMolarity))
+        || (form != ReagentForm::PureLiquid && !shown(output.Water)))
+        return outOfRange;
+
+    const std::string solvent = input.SolventIsCustom || input.SolventName.empty()
+        ? tr(translator, TITRELLA_NOOP("Prepare", "the solvent"))
+        : input.SolventName;
+    const std::string reagentShown = ReagentDisplayFormula(reagent);
+    const std::string_view volumeUnit = VolumeUnitTexts[std::size_t(volumePosition(input.TargetVolumeUnit))];
+    const std::string finalVolume = text(*volume);
+    const std::string mostOfIt = text(*volume * 0.8);
+    const auto step = [&](const char *pattern, std::initializer_list<std::string_view> arguments) {
+        output.Steps.push_back(FillIn(tr(translator, pattern), arguments));
+    };
+    if (form == ReagentForm::Solid) {
+        step(
+            TITRELLA_NOOP("Prepare", "Weigh %1 %2 of %3."), { output.Measure.Text, output.Measure.Unit, reagentShown });
+        step(TITRELLA_NOOP("Prepare", "Dissolve it in about %1 %2 of %3."), { mostOfIt, volumeUnit, solvent });
+        step(TITRELLA_NOOP("Prepare",
+                 "Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 "
+                 "at 20 °C."),
+            { finalVolume, volumeUnit, solvent });
+    } else {
+        step(TITRELLA_NOOP("Prepare", "Put about %1 %2 of %3 into a %4 %5 volumetric flask."),
+            { mostOfIt, volumeUnit, solvent, finalVolume, volumeUnit });
+        step(TITRELLA_NOOP("Prepare",
+                 "Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the "
+                 "solvent, never the other way round."),
+            { output.Measure.Text, output.Measure.Unit, reagentShown });
+        step(TITRELLA_NOOP("Prepare", "Make up to the mark with %1 at 20 °C."), { solvent });
+    }
+    step(TITRELLA_NOOP("Prepare", "Stopper the flask and mix well by turning it over several times."), {});
+
+    if (v.AnhydrousMass > 0) {
+        const TPrepareShown anhydrous = scaled(v.AnhydrousMass, MassUnits(), 2, decimals, separator, true);
+        output.Notes.push_back(FillIn(tr(translator,
+                                          TITRELLA_NOOP("Prepare",
+                                              "%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the "
+                                              "two: weigh the hydrate as it is on the shelf.")),
+            { reagentShown, SoluteDisplayFormula(reagent), anhydrous.Text, anhydrous.Unit }));
+    }
+    const bool tooSmall = form == ReagentForm::Solid ? v.Mass < 0.01 : v.Volume < 1e-6;
+    if (tooSmall)
+        output.Notes.push_back(FillIn(tr(translator,
+                                          TITRELLA_NOOP("Prepare",
+                                              "%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution "
+                                              "and dilute it (Tools > Dilution…).")),
+            { output.Measure.Text, output.Measure.Unit }));
+
+    output.Reagent = std::move(reagent);
+    output.Values = v;
+    return output;
+}
+
+std::string PrepareStepsText(const TPrepareOutput &output, const Translator &translator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < output.Steps.size(); ++i) {
+        text += FillIn(tr(translator, TITRELLA_NOOP("Prepare", "%1. %2")), { std::to_string(i + 1), output.Steps[i] });
+        text += '\n';
+    }
+    if (!output.Notes.empty())
+        text += '\n';
+    for (const std::string &note : output.Notes)
+        text += note + '\n';
+    return text;
+}
+
+TPrepareActual PrepareActual(const TPrepareInput &input, const TPrepareOutput &output, std::string_view actual,
+    const TPrepareSettings &settings, const NumberFormat &format, const Translator &translator)
+{
+    TPrepareActual result;
+    const ReagentForm form = ReagentFormAt(input.FormIndex);
+    auto refuse = [&](PrepareRefusal refusal, const char *text, std::optional<PrepareField> focus) {
+        TPrepareActual refusedActual;
+        refusedActual.Refusal = refusal;
+        refusedActual.Message = dataError(translator, text);
+        refusedActual.Focus = focus;
+        return refusedActual;
+    };
+    if (output.Refusal != PrepareRefusal::None || TrimmedBlanks(actual).empty())
+        return result;
+    const std::optional<double> typed = reading(std::string(actual), format);
+    if (!typed || !(*typed > 0))
+        return refuse(PrepareRefusal::ActualAmount, TITRELLA_NOOP("Prepare", "Missing or invalid amount!"),
+            PrepareField::ActualAmount);
+
+    const TPrepareValues &v = output.Values;
+    const std::span<const TScaledUnit> family = form == ReagentForm::Solid ? MassUnits() : VolumeUnits();
+    double size = 0;
+    for (const TScaledUnit &unit : family)
+        size = unit.Symbol == output.Measure.Unit ? unit.Size : size;
+    result.Amount = *typed * size;
+    const double computed = form == ReagentForm::Solid ? v.Mass : v.Volume;
+    const double ratio = result.Amount / computed;
+    result.ObtainedConcentration = v.Concentration * ratio;
+    result.MakeUpVolume = v.TargetVolume * ratio;
+    const double volumeShown = result.MakeUpVolume * volumeUnitsPerLitre(input.TargetVolumeUnit);
+    const std::string_view separator = format.DecimalSeparator;
+    result.Concentration = { SignificantText(result.ObtainedConcentration, 3, settings.ResultDecimals, separator),
+        std::string(ConcentrationUnits[std::size_t(
+            input.TargetConcentrationUnit >= 0 && input.TargetConcentrationUnit < int(ConcentrationUnits.size())
+                ? input.TargetConcentrationUnit
+                : 0)]) };
+    result.Volume = { RoundedText(volumeShown, settings.ResultDecimals, separator),
+        std::string(VolumeUnitTexts[std::size_t(volumePosition(input.TargetVolumeUnit))]) };
+    if (!std::isnormal(ratio) || !std::isnormal(result.ObtainedConcentration) || !std::isnormal(volumeShown)
+        || result.Concentration.Text.empty() || result.Volume.Text.empty())
+        return refuse(
+            PrepareRefusal::OutOfRange, TITRELLA_NOOP("Prepare", "The result is out of range!"), std::nullopt);
+    return result;
+}

@@ -1,0 +1,224 @@
+#include "calc/preparesheet.h"
+
+#include "text/trim.h"
+
+#include <initializer_list>
+
+namespace {
+
+std::string tr(const Translator &translator, const char *text)
+{
+    return translator.translate("Prepare", text);
+}
+
+std::string fill(const Translator &translator, const char *pattern, std::initializer_list<std::string_view> arguments)
+{
+    return FillIn(tr(translator, pattern), arguments);
+}
+
+std::string_view listed(std::span<const std::string_view> texts, int position, int fallback)
+{
+    return texts[std::size_t(position >= 0 && position < int(texts.size()) ? position : fallback)];
+}
+
+void appendEscaped(std::string &html, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        default:
+            html += c;
+        }
+    }
+}
+
+std::string escaped(std::string_view text)
+{
+    std::string html;
+    appendEscaped(html, text);
+    return html;
+}
+
+void appendRows(std::string &html, const std::vector<TResultRow> &rows)
+{
+    html += "<table>\n";
+    for (const TResultRow &row : rows) {
+        html += "<tr><td>" + escaped(row.Name) + "</td><td align=\"right\">" + escaped(row.Value) + "</td><td>"
+            + escaped(row.Unit) + "</td></tr>\n";
+    }
+    html += "</table>\n";
+}
+
+std::string numbered(const Translator &translator, std::size_t index, std::string_view step)
+{
+    return fill(translator, TITRELLA_NOOP("Prepare", "%1. %2"), { std::to_string(index + 1), step });
+}
+
+std::string plainRows(const std::vector<TResultRow> &rows)
+{
+    // The copy table's rows without its heading line.
+    const std::string text = ResultsPlainText({ {}, rows });
+    return text.substr(text.find('\n') + 1);
+}
+
+} // namespace
+
+TPrepareSheet PrepareSheet(const TPrepareInput &input, const TPrepareOutput &output, const TPrepareSheetExtras &extras,
+    const Translator &translator)
+{
+    const ReagentForm form = ReagentFormAt(input.FormIndex);
+    const std::string concentrationUnit(listed(TargetConcentrationUnits(), input.TargetConcentrationUnit, 0));
+    const std::string volumeUnit(listed(TargetVolumeUnits(), input.TargetVolumeUnit, 1));
+    const bool computed = output.Refusal == PrepareRefusal::None;
+    // A formula that did not read is shown as typed: its parts are not known.
+    const std::string reagent
+        = computed ? ReagentDisplayFormula(output.Reagent) : std::string(TrimmedBlanks(input.ReagentFormula));
+    const std::string concentration(TrimmedBlanks(input.TargetConcentration));
+    const std::string volume(TrimmedBlanks(input.TargetVolume));
+
+    TPrepareSheet sheet;
+    sheet.Title = fill(translator, TITRELLA_NOOP("Prepare", "%1 %2 in %3 %4 from %5"),
+        { concentration, concentrationUnit, volume, volumeUnit, reagent });
+    auto input_ = [&](const char *caption, std::string_view text, std::string_view unit) {
+        sheet.Inputs.push_back({ tr(translator, caption), std::string(TrimmedBlanks(text)), std::string(unit) });
+    };
+    input_(TITRELLA_NOOP("Prepare", "Reagent"), reagent, "");
+    input_(TITRELLA_NOOP("Prepare", "Form"), ReagentFormTexts(translator)[std::size_t(form)], "");
+    if (form != ReagentForm::Solution)
+        input_(TITRELLA_NOOP("Prepare", "Purity"), input.Purity, "%");
+    if (form != ReagentForm::Solid)
+        input_(TITRELLA_NOOP("Prepare", "Density"), input.Density, "g/ml");
+    if (form == ReagentForm::Solution)
+        input_(TITRELLA_NOOP("Prepare", "Mass fraction"), input.MassFraction, "% w/w");
+    input_(TITRELLA_NOOP("Prepare", "Concentration wanted"), concentration, concentrationUnit);
+    input_(TITRELLA_NOOP("Prepare", "Final volume"), volume, volumeUnit);
+    if (!computed)
+        return sheet;
+
+    auto result = [&](const char *caption, const TPrepareShown &shown) {
+        if (!shown.Text.empty())
+            sheet.Results.push_back({ tr(translator, caption), shown.Text, shown.Unit });
+    };
+    result(TITRELLA_NOOP("Prepare", "Molecular weight (reagent)"), output.ReagentMolWeight);
+    result(TITRELLA_NOOP("Prepare", "Molecular weight (solute)"), output.SoluteMolWeight);
+    result(TITRELLA_NOOP("Prepare", "Amount of solute"), output.Moles);
+    result(TITRELLA_NOOP("Prepare", "Reagent molarity"), output.ReagentMolarity);
+    result(TITRELLA_NOOP("Prepare", "Measure"), output.Measure);
+    result(TITRELLA_NOOP("Prepare", "Water it brings"), output.Water);
+    sheet.Steps = output.Steps;
+    sheet.Notes = output.Notes;
+
+    const std::string actual(TrimmedBlanks(extras.ActualAmount));
+    if (!actual.empty() && extras.Actual.Refusal == PrepareRefusal::None && !extras.Actual.Volume.Text.empty()) {
+        sheet.Actual.push_back(
+            { tr(translator, TITRELLA_NOOP("Prepare", "Actually measured")), actual, output.Measure.Unit });
+        sheet.Actual.push_back({ tr(translator, TITRELLA_NOOP("Prepare", "Concentration obtained")),
+            extras.Actual.Concentration.Text, extras.Actual.Concentration.Unit });
+        sheet.Actual.push_back({ tr(translator, TITRELLA_NOOP("Prepare", "Or make up to")), extras.Actual.Volume.Text,
+            extras.Actual.Volume.Unit });
+    }
+
+    const std::string solute = SoluteDisplayFormula(output.Reagent);
+    sheet.Label.push_back(
+        extras.Name.empty() ? solute : fill(translator, TITRELLA_NOOP("Prepare", "%1 (%2)"), { extras.Name, solute }));
+    const std::string solvent = input.SolventIsCustom || input.SolventName.empty()
+        ? tr(translator, TITRELLA_NOOP("Prepare", "the solvent"))
+        : input.SolventName;
+    sheet.Label.push_back(
+        fill(translator, TITRELLA_NOOP("Prepare", "%1 %2 in %3"), { concentration, concentrationUnit, solvent }));
+    sheet.Label.push_back(fill(translator, TITRELLA_NOOP("Prepare", "Date: %1"), { extras.Date }));
+    sheet.Label.push_back(tr(translator, TITRELLA_NOOP("Prepare", "Prepared by: ____________________")));
+    return sheet;
+}
+
+std::string PrepareSheetText(const TPrepareSheet &sheet, const Translator &translator)
+{
+    std::string text = sheet.Title + "\n";
+    auto block = [&](const char *heading) { text += "\n" + tr(translator, heading) + "\n"; };
+    auto lines = [&](const std::vector<std::string> &items) {
+        for (const std::string &item : items)
+            text += item + '\n';
+    };
+    block(TITRELLA_NOOP("Prepare", "Inputs"));
+    text += plainRows(sheet.Inputs);
+    if (!sheet.Results.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Results"));
+        text += plainRows(sheet.Results);
+    }
+    if (!sheet.Steps.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Steps"));
+        for (std::size_t i = 0; i < sheet.Steps.size(); ++i)
+            text += numbered(translator, i, sheet.Steps[i]) + '\n';
+    }
+    if (!sheet.Notes.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Notes"));
+        lines(sheet.Notes);
+    }
+    if (!sheet.Actual.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Actually measured"));
+        text += plainRows(sheet.Actual);
+    }
+    if (!sheet.Label.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Label"));
+        lines(sheet.Label);
+    }
+    return text;
+}
+
+std::string PrepareSheetHtml(const TPrepareSheet &sheet, const Translator &translator)
+{
+    std::string html = "<meta charset=\"utf-8\">\n<h2>" + escaped(sheet.Title) + "</h2>\n";
+    auto block = [&](const char *heading) { html += "<h3>" + escaped(tr(translator, heading)) + "</h3>\n"; };
+    block(TITRELLA_NOOP("Prepare", "Inputs"));
+    appendRows(html, sheet.Inputs);
+    if (!sheet.Results.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Results"));
+        appendRows(html, sheet.Results);
+    }
+    if (!sheet.Steps.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Steps"));
+        html += "<p>";
+        for (std::size_t i = 0; i < sheet.Steps.size(); ++i)
+            html += (i ? "<br>\n" : "") + escaped(numbered(translator, i, sheet.Steps[i]));
+        html += "</p>\n";
+    }
+    if (!sheet.Notes.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Notes"));
+        for (const std::string &note : sheet.Notes)
+            html += "<p>" + escaped(note) + "</p>\n";
+    }
+    if (!sheet.Actual.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Actually measured"));
+        appendRows(html, sheet.Actual);
+    }
+    if (!sheet.Label.empty()) {
+        block(TITRELLA_NOOP("Prepare", "Label"));
+        html += "<table border=\"1\" cellpadding=\"6\"><tr><td>";
+        for (std::size_t i = 0; i < sheet.Label.size(); ++i)
+            html += (i ? "<br>\n" : "") + escaped(sheet.Label[i]);
+        html += "</td></tr></table>\n";
+    }
+    return html;
+}
+
+TResultsTable PrepareResultsTable(const TPrepareSheet &sheet, const Translator &translator)
+{
+    TResultsTable table;
+    table.Heading = sheet.Title;
+    for (const auto *rows : { &sheet.Inputs, &sheet.Results, &sheet.Actual })
+        table.Rows.insert(table.Rows.end(), rows->begin(), rows->end());
+    for (std::size_t i = 0; i < sheet.Steps.size(); ++i)
+        table.Rows.push_back(
+            { fill(translator, TITRELLA_NOOP("Prepare", "Step %1"), { std::to_string(i + 1) }), sheet.Steps[i], "" });
+    for (const std::string &note : sheet.Notes)
+        table.Rows.push_back({ tr(translator, TITRELLA_NOOP("Prepare", "Note")), note, "" });
+    return table;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calc/prepare.h"
+#include "calc/resultstable.h"
+#include "chemdata/tables.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The bench sheet of one Prepare, as printed and copied: what the window shows,
+// in its order, with a label to cut out for the bottle.
+struct TPrepareSheet {
+    std::string Title; // "0.1 M in 250 ml from CuSO₄·5H₂O"
+    std::vector<TResultRow> Inputs; // the fields that apply to the form, as typed
+    std::vector<TResultRow> Results; // the results written; none empty
+    std::vector<std::string> Steps; // in order, numbered when rendered: "1. Weigh 6.37 g of CuSO₄·5H₂O."
+    std::vector<std::string> Notes;
+    std::vector<TResultRow> Actual; // "Actually measured" and its two results, when typed
+    std::vector<std::string> Label; // name and formula, concentration, date, a line for the preparer
+};
+
+// What the sheet takes besides the computation: the text of "Actually
+// measured" and its results, the date as the caller writes it, and the
+// solution's name for the label ("" leaves the formula alone).
+struct TPrepareSheetExtras {
+    std::string ActualAmount;
+    TPrepareActual Actual;
+    std::string Date;
+    std::string Name;
+};
+
+// The sheet of an output without a refusal (a refused one gives the title and
+// the inputs only).
+TPrepareSheet PrepareSheet(const TPrepareInput &input, const TPrepareOutput &output, const TPrepareSheetExtras &extras,
+    const Translator &translator = NoTranslation());
+
+// The sheet as plain text: the title, then each block after a blank line and
+// its heading; rows as name<TAB>value<TAB>unit.
+std::string PrepareSheetText(const TPrepareSheet &sheet, const Translator &translator = NoTranslation());
+
+// The same as one HTML page: the title as a heading, tables for the rows,
+// an ordered list for the steps, the label in a bordered box; &, < and >
+// escaped.
+std::string PrepareSheetHtml(const TPrepareSheet &sheet, const Translator &translator = NoTranslation());
+
+// "Copy results" while the Prepare window is active: the title as heading,
+// then the inputs, the results, the actual amount's rows, each step ("Step 1")
+// and each note ("Note").
+TResultsTable PrepareResultsTable(const TPrepareSheet &sheet, const Translator &translator = NoTranslation());

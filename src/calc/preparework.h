@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calc/prepare.h"
+#include "chemdata/tables.h"
+
+#include <string>
+#include <vector>
+
+// The "Prepare" section of Show working, its heading first: the formula
+// parts and each part's weight from its atoms, then each step of the
+// arithmetic with the user's numbers (at least 6 significant digits), each
+// line ending with the field's text as shown:
+//   "CuSO₄: Cu 1 × 63.55 + S 1 × 32.06 + O 4 × 16.00 = 159.61 g/mol"
+//   "Amount of solute = concentration × volume = 0.1 M × 0.25 L = 25 mmol"
+// A refused press gives its message.
+std::vector<std::string> ExplainPrepare(const TPrepareInput &input, const TPrepareSettings &settings,
+    const NumberFormat &format, const TPrepareOutput &output, const TElements &elements,
+    const Translator &translator = NoTranslation());

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "chemdata/tables.h"
+#include "formula/parser.h"
+#include "text/messages.h"
+#include "text/translate.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One part of a reagent formula: "5H2O" of "CuSO4·5H2O".
+struct TReagentPart {
+    double Coefficient = 1; // 1 when none is written
+    std::string CoefficientText; // as written, "" when none
+    std::string Formula; // ASCII digits: "H2O"
+    TMoleculeAtoms Atoms;
+    double Weight = 0; // g/mol of one formula unit of the part
+    bool IsWater = false; // element counts exactly H 2, O 1
+};
+
+enum class ReagentFault {
+    None,
+    Empty, // nothing but blanks
+    EmptyPart, // a joiner at either end or two in a row
+    NoFormula, // a coefficient with no formula after it
+    ZeroCoefficient, // a coefficient of 0 (0, 0.0, 00)
+    InvalidCharacter, // a character no formula holds
+    Malformed, // the parser refused a part, or a part holds no element
+    UnknownAtom, // an element missing from the table
+    OnlyWater, // every part is water: no solute
+};
+
+// A reagent as the bottle names it, weighed. The solute is every part that is
+// not water, each with its coefficient; the water parts are the water of
+// crystallisation. The amount of solute therefore counts formula units of the
+// reagent as written: for "3CdSO4·8H2O" one unit is 3 CdSO4.
+struct TReagent {
+    ReagentFault Fault = ReagentFault::None;
+    std::vector<TReagentPart> Parts; // in formula order, only without a fault
+    double Weight = 0; // the sum of coefficient × part weight
+    double SoluteWeight = 0;
+    double WaterWeight = 0; // of the water of crystallisation, per formula unit
+};
+
+// Reads a reagent formula: parts joined by "·" (U+00B7), "." or "*", blanks
+// around each part, each part an optional whole or decimal coefficient ("5",
+// "0.5", also "0,5") then a formula in the main window's form (subscript
+// digits allowed). A "." right after a part's leading digits belongs to the
+// coefficient when a digit follows it, so "CaSO4.0.5H2O" is CaSO4 and 0.5 H2O.
+// Each part goes through ParseFormula and MolecularWeight at `atomDecimals`,
+// whose own messages reach `reporter`; the faults found here report their own
+// ("Invalid data", error icon), translated through `translator`. The first
+// fault ends the reading.
+//
+//   "CuSO4·5H2O"          -> 249.71, solute 159.61, water 90.1 (2 decimals)
+//   "KAl(SO4)2 . 12H2O"   -> solute KAl(SO4)2, water 12 H2O
+//   "", "  "              -> Empty, "You must enter a reagent!"
+//   "CuSO4·", "·5H2O"     -> EmptyPart
+//   "CuSO4·5"             -> NoFormula
+//   "CuSO4·0H2O"          -> ZeroCoefficient
+//   "5H2O", "H2O·H2O"     -> OnlyWater
+//   "Cu$O4"               -> InvalidCharacter, "Molecule error", "Invalid character: $"
+//   "2H2O·Ca)2"           -> Malformed after the parser's "Invalid molecule formula!"
+//   "XxCl·H2O"            -> UnknownAtom after the molar mass's message
+TReagent ReadReagent(std::string_view formula, const TElements &elements, std::int32_t atomDecimals,
+    MessageReporter &reporter, const Translator &translator = NoTranslation());
+
+// The reagent's parts as the window shows a formula: subscript digits, the
+// coefficients as written, joined by "·": "CuSO₄·5H₂O".
+std::string ReagentDisplayFormula(const TReagent &reagent);
+
+// The solute parts alone in the same form: "CuSO₄", "KAl(SO₄)₂".
+std::string SoluteDisplayFormula(const TReagent &reagent);

@@ -1,0 +1,459 @@
+#include "calc/prepare.h"
+#include "calc/preparesheet.h"
+#include "calc/preparework.h"
+
+#include "shippeddata.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int Solid = 0, PureLiquid = 1, Solution = 2;
+constexpr int Molar = 0, Millimolar = 1, Micromolar = 2, Nanomolar = 3, GramsPerLitre = 4, MgPerMl = 5, MgPerLitre = 6,
+              MicrogramsPerMl = 7, PercentWv = 8;
+constexpr int Microlitres = 0, Millilitres = 1, Litres = 2;
+const NumberFormat Point;
+const NumberFormat Comma { ",", "." };
+
+TPrepareInput prepare(const char *formula, int form, const char *concentration, int concentrationUnit,
+    const char *volume, int volumeUnit, const char *purity = "100", const char *density = "",
+    const char *massFraction = "")
+{
+    TPrepareInput input;
+    input.ReagentFormula = formula;
+    input.FormIndex = form;
+    input.Purity = purity;
+    input.Density = density;
+    input.MassFraction = massFraction;
+    input.TargetConcentration = concentration;
+    input.TargetConcentrationUnit = concentrationUnit;
+    input.TargetVolume = volume;
+    input.TargetVolumeUnit = volumeUnit;
+    return input;
+}
+
+TPrepareOutput solve(const TPrepareInput &input, const NumberFormat &format = Point, std::int32_t decimals = 3)
+{
+    return SolvePrepare(input, { 2, decimals }, ShippedElements(), format);
+}
+
+const TPrepareInput CopperSulfate = prepare("CuSO4·5H2O", Solid, "0.1", Molar, "250", Millilitres);
+const TPrepareInput CopperSulfate98 = prepare("CuSO4·5H2O", Solid, "0.1", Molar, "250", Millilitres, "98");
+const TPrepareInput HydrochloricAcid = prepare("HCl", Solution, "0.5", Molar, "1", Litres, "", "1.19", "37");
+
+struct Shown {
+    const char *reagent;
+    const char *solute;
+    const char *moles;
+    const char *molesUnit;
+    const char *molarity;
+    const char *measure;
+    const char *measureUnit;
+    const char *water;
+};
+
+void expectShown(const TPrepareOutput &output, const Shown &shown)
+{
+    ASSERT_EQ(output.Refusal, PrepareRefusal::None) << output.Message.Text;
+    EXPECT_EQ(output.ReagentMolWeight.Text, shown.reagent);
+    EXPECT_EQ(output.SoluteMolWeight.Text, shown.solute);
+    EXPECT_EQ(output.Moles.Text, shown.moles);
+    EXPECT_EQ(output.Moles.Unit, shown.molesUnit);
+    EXPECT_EQ(output.ReagentMolarity.Text, shown.molarity);
+    EXPECT_EQ(output.Measure.Text, shown.measure);
+    EXPECT_EQ(output.Measure.Unit, shown.measureUnit);
+    EXPECT_EQ(output.Water.Text, shown.water);
+}
+
+// Worked by hand at 2 atomic-mass decimals (H 1.01, C 12.01, O 16.00, Mg 24.31,
+// S 32.06, Cl 35.45, Cu 63.55) and 3 result decimals.
+TEST(SolvePrepare, WorksTheExamplesOfTheBench)
+{
+    struct Case {
+        const char *tag;
+        TPrepareInput input;
+        Shown shown;
+    };
+    const Case cases[] = {
+        // 0.025 mol × 249.71 = 6.24275 g; water 0.025 × 90.1 = 2.2525 g
+        { "copper sulfate pentahydrate", CopperSulfate,
+            { "249.71", "159.61", "25", "mmol", "", "6.243", "g", "2.252" } },
+        // 6.24275 / 0.98 = 6.370153 g
+        { "at 98 %", CopperSulfate98, { "249.71", "159.61", "25", "mmol", "", "6.37", "g", "2.252" } },
+        // 10 × 37 × 1.19 / 36.46 = 12.07625 M; 0.5 / 12.07625 = 41.4036 ml; × 1.19 × 0.63 = 31.04 g
+        { "37 % hydrochloric acid", HydrochloricAcid,
+            { "36.46", "36.46", "500", "mmol", "12.076", "41.404", "ml", "31.04" } },
+        // 10 × 96 × 1.84 / 98.08 = 18.00979 M; 1 / 18.00979 = 55.5253 ml; × 1.84 × 0.04 = 4.0867 g
+        { "96 % sulfuric acid", prepare("H2SO4", Solution, "1", Molar, "1", Litres, "", "1.84", "96"),
+            { "98.08", "98.08", "1", "mol", "18.01", "55.525", "ml", "4.087" } },
+        // 1000 × 0.789 / 46.08 = 17.1224 M; 0.1 / 17.1224 = 5.8403 ml
+        { "ethanol", prepare("C2H5OH", PureLiquid, "1", Molar, "100", Millilitres, "100", "0.789"),
+            { "46.08", "46.08", "100", "mmol", "17.122", "5.84", "ml", "" } },
+        // Mg 24.305 rounds to 24.30 (its double lies below the tie): 0.0255 × 246.5 = 6.28575 g
+        { "magnesium sulfate heptahydrate", prepare("MgSO4·7H2O", Solid, "25.5", Millimolar, "1", Litres),
+            { "246.5", "120.36", "25.5", "mmol", "", "6.286", "g", "3.217" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        expectShown(solve(c.input), c.shown);
+    }
+}
+
+TEST(SolvePrepare, TheHydrateNoteGivesTheAnhydrousMass)
+{
+    struct Case {
+        const char *tag;
+        TPrepareInput input;
+        const char *note;
+    };
+    const Case cases[] = {
+        { "copper sulfate", CopperSulfate,
+            "CuSO₄·5H₂O is a hydrate: anhydrous CuSO₄ would need 3.99 g. Do not confuse the two: weigh the hydrate as "
+            "it is on the shelf." },
+        { "magnesium sulfate", prepare("MgSO4·7H2O", Solid, "25.5", Millimolar, "1", Litres),
+            "MgSO₄·7H₂O is a hydrate: anhydrous MgSO₄ would need 3.069 g. Do not confuse the two: weigh the hydrate "
+            "as it is on the shelf." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TPrepareOutput output = solve(c.input);
+        ASSERT_EQ(output.Notes.size(), 1u);
+        EXPECT_EQ(output.Notes[0], c.note);
+    }
+    EXPECT_TRUE(solve(prepare("NaCl", Solid, "1", Molar, "1", Litres)).Notes.empty());
+}
+
+TEST(SolvePrepare, StepsInTheSafeOrderWithTheWindowsNumbers)
+{
+    EXPECT_EQ(PrepareStepsText(solve(CopperSulfate98)),
+        "1. Weigh 6.37 g of CuSO₄·5H₂O.\n"
+        "2. Dissolve it in about 200 ml of water.\n"
+        "3. Pour the solution into a 250 ml volumetric flask, rinse in the rest and make up to the mark with water at "
+        "20 °C.\n"
+        "4. Stopper the flask and mix well by turning it over several times.\n"
+        "\n"
+        "CuSO₄·5H₂O is a hydrate: anhydrous CuSO₄ would need 3.99 g. Do not confuse the two: weigh the hydrate as it "
+        "is on the shelf.\n");
+    TPrepareInput custom = HydrochloricAcid;
+    custom.SolventName = "my mix";
+    custom.SolventIsCustom = true;
+    EXPECT_EQ(PrepareStepsText(solve(custom)),
+        "1. Put about 0.8 L of the solvent into a 1 L volumetric flask.\n"
+        "2. Measure 41.404 ml of HCl and add it slowly while stirring: the concentrated reagent goes into the solvent, "
+        "never the other way round.\n"
+        "3. Make up to the mark with the solvent at 20 °C.\n"
+        "4. Stopper the flask and mix well by turning it over several times.\n");
+}
+
+TEST(SolvePrepare, ShowsEachAmountInTheUnitThatSuitsIt)
+{
+    struct Case {
+        const char *tag;
+        TPrepareInput input;
+        const char *moles;
+        const char *molesUnit;
+        const char *measure;
+        const char *measureUnit;
+    };
+    // NaCl 58.44 g/mol; HCl 37 % at 1.19: 12.07625 M.
+    const Case cases[] = {
+        { "g/L", prepare("NaCl", Solid, "5.844", GramsPerLitre, "1", Litres), "100", "mmol", "5.844", "g" },
+        { "mg/ml as g/L", prepare("NaCl", Solid, "5.844", MgPerMl, "1", Litres), "100", "mmol", "5.844", "g" },
+        { "mg/L", prepare("NaCl", Solid, "5.844", MgPerLitre, "1", Litres), "100", "µmol", "5.844", "mg" },
+        { "µg/ml as mg/L", prepare("NaCl", Solid, "5.844", MicrogramsPerMl, "1", Litres), "100", "µmol", "5.844",
+            "mg" },
+        { "% w/v is g per 100 ml", prepare("NaCl", Solid, "0.9", PercentWv, "1", Litres), "154.004", "mmol", "9", "g" },
+        { "µM in µl: micrograms", prepare("NaCl", Solid, "10", Micromolar, "100", Microlitres), "0.001", "µmol",
+            "0.0584", "µg" },
+        { "nM", prepare("NaCl", Solid, "100", Nanomolar, "1", Litres), "0.1", "µmol", "5.844", "µg" },
+        { "kilograms", prepare("NaCl", Solid, "5", Molar, "10", Litres), "50", "mol", "2.922", "kg" },
+        { "litres to pipette", prepare("HCl", Solution, "1", Molar, "100", Litres, "", "1.19", "37"), "100", "mol",
+            "8.281", "L" },
+        { "microlitres to pipette", prepare("HCl", Solution, "1", Millimolar, "1", Millilitres, "", "1.19", "37"), "1",
+            "µmol", "0.0828", "µl" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TPrepareOutput output = solve(c.input);
+        ASSERT_EQ(output.Refusal, PrepareRefusal::None) << output.Message.Text;
+        EXPECT_EQ(output.Moles.Text, c.moles);
+        EXPECT_EQ(output.Moles.Unit, c.molesUnit);
+        EXPECT_EQ(output.Measure.Text, c.measure);
+        EXPECT_EQ(output.Measure.Unit, c.measureUnit);
+    }
+}
+
+TEST(SolvePrepare, NeverRoundsTheAmountToMeasureAway)
+{
+    // 0.1 µmol NaCl is 5.844 µg: 0 result decimals still show 3 digits, and the note asks for a stock.
+    const TPrepareOutput output = solve(prepare("NaCl", Solid, "100", Nanomolar, "1", Litres), Point, 0);
+    ASSERT_EQ(output.Refusal, PrepareRefusal::None);
+    EXPECT_EQ(output.Measure.Text, "5.84");
+    EXPECT_EQ(output.Moles.Text, "1.0E-1");
+    ASSERT_EQ(output.Notes.size(), 1u);
+    EXPECT_EQ(output.Notes[0],
+        "5.84 µg cannot be measured to 1 %: prepare a stronger stock solution and dilute it (Tools > Dilution…).");
+    const TPrepareOutput drop = solve(prepare("HCl", Solution, "1", Micromolar, "1", Millilitres, "", "1.19", "37"));
+    EXPECT_EQ(drop.Measure.Text, "0.0000828");
+    EXPECT_EQ(drop.Measure.Unit, "µl");
+    EXPECT_EQ(drop.Notes.size(), 1u);
+}
+
+TEST(SolvePrepare, WritesTheRegionalSeparator)
+{
+    TPrepareInput input = HydrochloricAcid;
+    input.Density = "1,19";
+    input.TargetConcentration = "0,5";
+    expectShown(solve(input, Comma), { "36,46", "36,46", "500", "mmol", "12,076", "41,404", "ml", "31,04" });
+}
+
+TEST(SolvePrepare, ReadsOnlyTheFieldsOfTheForm)
+{
+    TPrepareInput solid = CopperSulfate;
+    solid.Density = "abc";
+    solid.MassFraction = "-1";
+    EXPECT_EQ(solve(solid).Measure.Text, "6.243");
+    TPrepareInput solution = HydrochloricAcid;
+    solution.Purity = "abc";
+    EXPECT_EQ(solve(solution).Measure.Text, "41.404");
+    TPrepareInput liquid = prepare("C2H5OH", PureLiquid, "1", Molar, "100", Millilitres, "100", "0.789", "abc");
+    EXPECT_EQ(solve(liquid).Measure.Text, "5.84");
+    liquid.Purity = "50";
+    EXPECT_EQ(solve(liquid).Measure.Text, "11.681");
+}
+
+TEST(SolvePrepare, RefusesEachFaultyFieldAndPutsTheFocusThere)
+{
+    struct Case {
+        const char *tag;
+        TPrepareInput input;
+        PrepareRefusal refusal;
+        const char *caption;
+        const char *text;
+        std::optional<PrepareField> focus;
+    };
+    using enum PrepareField;
+    const auto solid = [](const char *purity, const char *concentration = "0.1", const char *volume = "250") {
+        return prepare("NaCl", Solid, concentration, Molar, volume, Millilitres, purity);
+    };
+    const auto solution = [](const char *density, const char *fraction) {
+        return prepare("HCl", Solution, "1", Molar, "1", Litres, "", density, fraction);
+    };
+    const Case cases[] = {
+        { "empty formula", prepare("", Solid, "1", Molar, "1", Litres), PrepareRefusal::Formula, "Data error",
+            "You must enter a reagent!", ReagentFormula },
+        { "the parser's message", prepare("Ca)2", Solid, "1", Molar, "1", Litres), PrepareRefusal::Formula,
+            "Invalid data", "Invalid molecule formula!", ReagentFormula },
+        { "an unknown atom", prepare("Xx·H2O", Solid, "1", Molar, "1", Litres), PrepareRefusal::Formula, "Invalid data",
+            "Molecule's chemical formula contains invalid atom Xx!", ReagentFormula },
+        { "only water", prepare("H2O", Solid, "1", Molar, "1", Litres), PrepareRefusal::Formula, "Invalid data",
+            "The reagent is only water: it holds no solute!", ReagentFormula },
+        { "the formula before the other fields", prepare("", Solid, "", Molar, "", Litres, ""), PrepareRefusal::Formula,
+            "Data error", "You must enter a reagent!", ReagentFormula },
+        { "empty purity", solid(""), PrepareRefusal::Purity, "Data error", "Missing or invalid purity!", Purity },
+        { "purity 0", solid("0"), PrepareRefusal::Purity, "Data error", "Missing or invalid purity!", Purity },
+        { "purity above 100", solid("100.5"), PrepareRefusal::Purity, "Data error", "Missing or invalid purity!",
+            Purity },
+        { "purity no number", solid("pure"), PrepareRefusal::Purity, "Data error", "Missing or invalid purity!",
+            Purity },
+        { "liquid purity", prepare("C2H5OH", PureLiquid, "1", Molar, "1", Litres, "-5", "0.789"),
+            PrepareRefusal::Purity, "Data error", "Missing or invalid purity!", Purity },
+        { "liquid density", prepare("C2H5OH", PureLiquid, "1", Molar, "1", Litres, "100", ""), PrepareRefusal::Density,
+            "Data error", "Missing or invalid density!", Density },
+        { "solution density", solution("0", "37"), PrepareRefusal::Density, "Data error", "Missing or invalid density!",
+            Density },
+        { "density beyond a double", solution("1e999", "37"), PrepareRefusal::Density, "Data error",
+            "Missing or invalid density!", Density },
+        { "empty mass fraction", solution("1.19", ""), PrepareRefusal::MassFraction, "Data error",
+            "Missing or invalid mass fraction!", MassFraction },
+        { "mass fraction above 100", solution("1.19", "101"), PrepareRefusal::MassFraction, "Data error",
+            "Missing or invalid mass fraction!", MassFraction },
+        { "density before mass fraction", solution("x", "x"), PrepareRefusal::Density, "Data error",
+            "Missing or invalid density!", Density },
+        { "empty concentration", solid("100", ""), PrepareRefusal::Concentration, "Data error",
+            "Missing or invalid concentration!", TargetConcentration },
+        { "negative concentration", solid("100", "-0.1"), PrepareRefusal::Concentration, "Data error",
+            "Missing or invalid concentration!", TargetConcentration },
+        { "a point under a comma format", solid("100", "0,1", "2.5"), PrepareRefusal::Volume, "Data error",
+            "Missing or invalid volume!", TargetVolume },
+        { "empty volume", solid("100", "0.1", ""), PrepareRefusal::Volume, "Data error", "Missing or invalid volume!",
+            TargetVolume },
+        { "a huge amount", solid("100", "1e300", "1e300"), PrepareRefusal::OutOfRange, "Data error",
+            "The result is out of range!", std::nullopt },
+        { "a vanishing amount", solid("100", "1e-300", "1e-300"), PrepareRefusal::OutOfRange, "Data error",
+            "The result is out of range!", std::nullopt },
+        { "too large to write", solid("100", "1e306", "1000"), PrepareRefusal::OutOfRange, "Data error",
+            "The result is out of range!", std::nullopt },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TPrepareOutput output = solve(c.input, std::string_view(c.tag).starts_with("a point") ? Comma : Point);
+        EXPECT_EQ(output.Refusal, c.refusal);
+        EXPECT_EQ(output.Message.Caption, c.caption);
+        EXPECT_EQ(output.Message.Text, c.text);
+        EXPECT_EQ(output.Message.Icon, MessageIcon::Error);
+        EXPECT_EQ(output.Focus, c.focus);
+        EXPECT_TRUE(output.Measure.Text.empty() && output.ReagentMolWeight.Text.empty() && output.Steps.empty());
+    }
+}
+
+TEST(PrepareActual, GivesTheConcentrationObtainedAndTheVolumeThatKeepsTheWantedOne)
+{
+    const TPrepareOutput output = solve(CopperSulfate98);
+    const TPrepareActual actual = PrepareActual(CopperSulfate98, output, "6.412", {}, Point);
+    ASSERT_EQ(actual.Refusal, PrepareRefusal::None) << actual.Message.Text;
+    EXPECT_EQ(actual.Concentration.Text, "0.101");
+    EXPECT_EQ(actual.Concentration.Unit, "M");
+    EXPECT_EQ(actual.Volume.Text, "251.642");
+    EXPECT_EQ(actual.Volume.Unit, "ml");
+
+    // Measured in the unit shown: 41.404 ml of the acid is 0.041404 L.
+    const TPrepareActual acid = PrepareActual(HydrochloricAcid, solve(HydrochloricAcid), "41,404", {}, Comma);
+    EXPECT_EQ(acid.Concentration.Text, "0,5");
+    EXPECT_EQ(acid.Volume.Text, "1");
+    EXPECT_EQ(acid.Volume.Unit, "L");
+
+    EXPECT_TRUE(PrepareActual(CopperSulfate98, output, "  ", {}, Point).Concentration.Text.empty());
+    for (const char *typed : { "abc", "0", "-6" }) {
+        SCOPED_TRACE(typed);
+        const TPrepareActual refused = PrepareActual(CopperSulfate98, output, typed, {}, Point);
+        EXPECT_EQ(refused.Refusal, PrepareRefusal::ActualAmount);
+        EXPECT_EQ(refused.Message.Text, "Missing or invalid amount!");
+        EXPECT_EQ(refused.Focus, PrepareField::ActualAmount);
+    }
+    EXPECT_EQ(PrepareActual(CopperSulfate98, output, "1e308", {}, Point).Refusal, PrepareRefusal::OutOfRange);
+}
+
+TPrepareSheet copperSheet()
+{
+    const TPrepareOutput output = solve(CopperSulfate98);
+    TPrepareSheetExtras extras;
+    extras.ActualAmount = "6.412";
+    extras.Actual = PrepareActual(CopperSulfate98, output, extras.ActualAmount, {}, Point);
+    extras.Date = "2026-12-24";
+    extras.Name = "copper sulfate";
+    return PrepareSheet(CopperSulfate98, output, extras);
+}
+
+TEST(PrepareSheet, HoldsTheTitleEveryNumberAsShownTheStepsAndTheLabel)
+{
+    EXPECT_EQ(PrepareSheetText(copperSheet()),
+        "0.1 M in 250 ml from CuSO₄·5H₂O\n"
+        "\nInputs\n"
+        "Reagent\tCuSO₄·5H₂O\t\nForm\tsolid\t\nPurity\t98\t%\nConcentration wanted\t0.1\tM\nFinal volume\t250\tml\n"
+        "\nResults\n"
+        "Molecular weight (reagent)\t249.71\tg/mol\nMolecular weight (solute)\t159.61\tg/mol\n"
+        "Amount of solute\t25\tmmol\nMeasure\t6.37\tg\nWater it brings\t2.252\tg\n"
+        "\nSteps\n"
+        "1. Weigh 6.37 g of CuSO₄·5H₂O.\n"
+        "2. Dissolve it in about 200 ml of water.\n"
+        "3. Pour the solution into a 250 ml volumetric flask, rinse in the rest and make up to the mark with water at "
+        "20 °C.\n"
+        "4. Stopper the flask and mix well by turning it over several times.\n"
+        "\nNotes\n"
+        "CuSO₄·5H₂O is a hydrate: anhydrous CuSO₄ would need 3.99 g. Do not confuse the two: weigh the hydrate as it "
+        "is on the shelf.\n"
+        "\nActually measured\n"
+        "Actually measured\t6.412\tg\nConcentration obtained\t0.101\tM\nOr make up to\t251.642\tml\n"
+        "\nLabel\n"
+        "copper sulfate (CuSO₄)\n0.1 M in water\nDate: 2026-12-24\nPrepared by: ____________________\n");
+}
+
+TEST(PrepareSheet, HtmlEscapesWhatTheUserTyped)
+{
+    TPrepareInput input = HydrochloricAcid;
+    input.SolventName = "a<b & c>";
+    TPrepareSheetExtras extras;
+    extras.Date = "<today>";
+    const std::string html = PrepareSheetHtml(PrepareSheet(input, solve(input), extras));
+    EXPECT_NE(html.find("<h2>0.5 M in 1 L from HCl</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>Measure</td><td align=\"right\">41.404</td><td>ml</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("1. Put about 0.8 L of a&lt;b &amp; c&gt; into a 1 L volumetric flask."), std::string::npos);
+    EXPECT_NE(html.find("Date: &lt;today&gt;"), std::string::npos);
+    EXPECT_EQ(html.find("a<b"), std::string::npos);
+    // The steps keep their order.
+    EXPECT_LT(html.find("1. Put"), html.find("2. Measure"));
+    EXPECT_LT(html.find("2. Measure"), html.find("3. Make up"));
+}
+
+TEST(PrepareSheet, ARefusedComputeGivesTheInputsOnly)
+{
+    TPrepareInput input = CopperSulfate;
+    input.Purity = "abc";
+    const TPrepareSheet sheet = PrepareSheet(input, solve(input), {});
+    EXPECT_EQ(sheet.Title, "0.1 M in 250 ml from CuSO4·5H2O");
+    EXPECT_EQ(sheet.Inputs.size(), 5u);
+    EXPECT_TRUE(sheet.Results.empty() && sheet.Steps.empty() && sheet.Label.empty());
+}
+
+TEST(PrepareResultsTable, CopiesInputsResultsActualStepsAndNotes)
+{
+    const TResultsTable table = PrepareResultsTable(copperSheet());
+    EXPECT_EQ(table.Heading, "0.1 M in 250 ml from CuSO₄·5H₂O");
+    std::vector<std::string> names;
+    for (const TResultRow &row : table.Rows)
+        names.push_back(row.Name);
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "Reagent", "Form", "Purity", "Concentration wanted", "Final volume",
+            "Molecular weight (reagent)", "Molecular weight (solute)", "Amount of solute", "Measure", "Water it brings",
+            "Actually measured", "Concentration obtained", "Or make up to", "Step 1", "Step 2", "Step 3", "Step 4",
+            "Note" }));
+    EXPECT_EQ(table.Rows[13].Value, "Weigh 6.37 g of CuSO₄·5H₂O.");
+    const std::string text = ResultsPlainText(table);
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "0.1 M in 250 ml from CuSO₄·5H₂O\t\t\n");
+}
+
+TEST(ExplainPrepare, ShowsThePartsAndEachStepWithTheUsersNumbers)
+{
+    const TPrepareOutput output = solve(CopperSulfate98);
+    EXPECT_EQ(ExplainPrepare(CopperSulfate98, {}, Point, output, ShippedElements()),
+        (std::vector<std::string> {
+            "Prepare",
+            "Reagent CuSO₄·5H₂O: 1 CuSO₄ (solute), 5 H₂O (water of crystallisation)",
+            "CuSO₄: Cu 1 × 63.55 + S 1 × 32.06 + O 4 × 16.00 = 159.61 g/mol",
+            "H₂O: H 2 × 1.01 + O 1 × 16.00 = 18.02 g/mol",
+            "Molecular weight (reagent) = 1 × 159.61 + 5 × 18.02 = 249.71 g/mol",
+            "Molecular weight (solute) = 1 × 159.61 = 159.61 g/mol",
+            "Amount of solute = concentration × volume = 0.1 M = 0.1 M × 0.25 L = 0.025 mol = 25 mmol",
+            "Measure = amount × molecular weight (reagent) / purity = 0.025 mol × 249.71 g/mol / 98 % = 6.37015 g = "
+            "6.37 g",
+            "Water it brings = amount × water of crystallisation = 0.025 mol × 90.1 g/mol = 2.252 g",
+            "Anhydrous = amount × molecular weight (solute) = 0.025 mol × 159.61 g/mol = 3.99025 g",
+        }));
+    const std::vector<std::string> acid
+        = ExplainPrepare(HydrochloricAcid, {}, Point, solve(HydrochloricAcid), ShippedElements());
+    EXPECT_EQ(acid.back(),
+        "Water it brings = volume × density × (1 − mass fraction) = 41.4036 ml × 1.19 g/ml × (1 − 0.37) = 31.04 g");
+    TPrepareInput refused = CopperSulfate;
+    refused.TargetVolume = "";
+    EXPECT_EQ(ExplainPrepare(refused, {}, Point, solve(refused), ShippedElements()),
+        (std::vector<std::string> { "Prepare", "Not computed: Missing or invalid volume!" }));
+}
+
+class Tagged final : public Translator {
+public:
+    std::string translate(const char *context, const char *text) const override
+    {
+        return "[" + std::string(context) + "]" + text;
+    }
+};
+
+TEST(SolvePrepare, TurnsEveryTextThroughTheTranslator)
+{
+    const TPrepareOutput output = SolvePrepare(CopperSulfate, {}, ShippedElements(), Point, Tagged());
+    ASSERT_FALSE(output.Steps.empty());
+    for (const std::string &text : output.Steps)
+        EXPECT_TRUE(text.starts_with("[Prepare]")) << text;
+    EXPECT_TRUE(output.Notes.at(0).starts_with("[Prepare]"));
+    TPrepareInput refused = CopperSulfate;
+    refused.Purity = "";
+    const TPrepareOutput message = SolvePrepare(refused, {}, ShippedElements(), Point, Tagged());
+    EXPECT_EQ(message.Message.Caption, "[Prepare]Data error");
+    EXPECT_EQ(message.Message.Text, "[Prepare]Missing or invalid purity!");
+    EXPECT_EQ(ReagentFormTexts(Tagged()).at(2), "[Prepare]solution (% w/w)");
+}
+
+} // namespace
