@@ -54,7 +54,7 @@ bool readable(const TShownQuantity &shown, const NumberFormat &format)
     return !shown.Number.empty() && !shown.Unit.empty() && reading(shown.Number, format).has_value();
 }
 
-bool wholyEmpty(const TMixRow &row)
+bool whollyEmpty(const TMixRow &row)
 {
     return TrimmedBlanks(row.Component).empty() && TrimmedBlanks(row.Stock).empty()
         && TrimmedBlanks(row.Wanted).empty();
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         if (output.FocusCell) {
             FUZZ_CHECK(output.FocusCell->Row < input.Rows.size());
-            FUZZ_CHECK(!wholyEmpty(input.Rows[output.FocusCell->Row]));
+            FUZZ_CHECK(!whollyEmpty(input.Rows[output.FocusCell->Row]));
             FUZZ_CHECK(output.Message.Text.starts_with("Row " + std::to_string(output.FocusCell->Row + 1) + ":"));
         }
         return 0;
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     long double stocks = 0;
     for (std::size_t i = 0; i < input.Rows.size(); ++i) {
         const TMixRowResult &row = output.Rows[i];
-        FUZZ_CHECK(row.Used == !wholyEmpty(input.Rows[i]));
+        FUZZ_CHECK(row.Used == !whollyEmpty(input.Rows[i]));
         if (!row.Used) {
             FUZZ_CHECK(row.Volume.Text().empty());
             continue;

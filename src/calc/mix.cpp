@@ -36,7 +36,7 @@ bool blank(const std::string &text)
     return TrimmedBlanks(text).empty();
 }
 
-bool wholyEmpty(const TMixRow &row)
+bool whollyEmpty(const TMixRow &row)
 {
     return blank(row.Component) && blank(row.Stock) && blank(row.Wanted);
 }
@@ -141,7 +141,7 @@ TMixOutput SolveMix(
     for (std::size_t i = 0; i < input.Rows.size(); ++i) {
         const TMixRow &row = input.Rows[i];
         TMixRowResult result;
-        if (wholyEmpty(row)) {
+        if (whollyEmpty(row)) {
             output.Rows.push_back(result);
             continue;
         }
@@ -187,6 +187,8 @@ TMixOutput SolveMix(
     const std::int32_t decimals = settings.ResultDecimals;
     // With a hair of slack: two halves worked out apart may sum a rounding error above the whole.
     if (output.StocksValue > final * (1 + 1e-12)) {
+        if (!std::isfinite(output.StocksValue))
+            return outOfRange(tr);
         TMixOutput tooMuch = refused(MixRefusal::TooMuch,
             FillIn(
                 tr.translate("Mix",
@@ -195,8 +197,6 @@ TMixOutput SolveMix(
                     VolumeToPipette(final, decimals, format).Text() }),
             tr);
         tooMuch.FocusFinalVolume = true;
-        if (!std::isfinite(output.StocksValue))
-            return outOfRange(tr);
         return tooMuch;
     }
     output.WaterValue = std::max(0.0, final - output.StocksValue);
@@ -226,7 +226,7 @@ TResultsTable MixResultsTable(const TMixInput &input, const TMixOutput &output, 
     const bool computed = output.Refusal == MixRefusal::None && output.Rows.size() == input.Rows.size();
     for (std::size_t i = 0; i < input.Rows.size(); ++i) {
         const TMixRow &row = input.Rows[i];
-        if (wholyEmpty(row))
+        if (whollyEmpty(row))
             continue;
         const std::string component = blank(row.Component)
             ? FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Row %1")), { std::to_string(i + 1) })

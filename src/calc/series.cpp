@@ -178,6 +178,13 @@ TSeriesOutput SolveSeries(
                                               "tubes or a smaller dilution in more tubes.")),
             { transferShown.Text() }));
     }
+    if (CannotBePipetted(diluent)) {
+        output.Notes.push_back(FillIn(tr.translate("Series",
+                                          TITRELLA_NOOP("Series",
+                                              "A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger "
+                                              "tubes or a larger dilution.")),
+            { diluentShown.Text() }));
+    }
     return output;
 }
 

@@ -127,6 +127,11 @@ TEST(SolveSeries, ATransferBelowHalfAMicrolitreGetsANote)
     ASSERT_EQ(half.Refusal, SeriesRefusal::None);
     EXPECT_EQ(half.Tubes.front().Transfer.Text(), "0.5 µl");
     EXPECT_EQ(half.Notes.size(), 3u) << "0.5 µl itself can be pipetted";
+
+    const TSeriesOutput close = SolveSeries(series("1", Molar, "1.0001", "1", "1", Millilitres), {}, Point);
+    ASSERT_EQ(close.Refusal, SeriesRefusal::None);
+    EXPECT_EQ(close.Notes.back(),
+        "A diluent of 0.1 µl is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.");
 }
 
 TEST(SolveSeries, RefusesTheFirstBadInput)
