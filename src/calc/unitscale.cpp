@@ -11,6 +11,7 @@ constexpr std::array Masses { TScaledUnit { "µg", 1e-6 }, TScaledUnit { "mg", 1
 constexpr std::array Molars { TScaledUnit { "nM", 1e-9 }, TScaledUnit { "µM", 1e-6 }, TScaledUnit { "mM", 1e-3 },
     TScaledUnit { "M", 1 } };
 constexpr std::array Amounts { TScaledUnit { "µmol", 1e-6 }, TScaledUnit { "mmol", 1e-3 }, TScaledUnit { "mol", 1 } };
+constexpr std::array MassesPerVolume { TScaledUnit { "µg/ml", 1e-3 }, TScaledUnit { "mg/ml", 1 } };
 
 } // namespace
 
@@ -29,6 +30,10 @@ std::span<const TScaledUnit> MolarUnits()
 std::span<const TScaledUnit> AmountUnits()
 {
     return Amounts;
+}
+std::span<const TScaledUnit> MassPerVolumeUnits()
+{
+    return MassesPerVolume;
 }
 
 std::size_t UnitShowing(double base, std::span<const TScaledUnit> family, std::size_t fallback)

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // One unit of a family: its symbol and its size in the family's base unit
-// (L for volumes, g for masses, mol/L for molarities, mol for amounts).
+// (L for volumes, g for masses, mol/L for molarities, mol for amounts, g/L
+// for masses per volume).
 struct TScaledUnit {
     std::string_view Symbol;
     double Size = 1;
@@ -16,6 +17,7 @@ std::span<const TScaledUnit> VolumeUnits(); // µl, ml, L
 std::span<const TScaledUnit> MassUnits(); // µg, mg, g, kg
 std::span<const TScaledUnit> MolarUnits(); // nM, µM, mM, M
 std::span<const TScaledUnit> AmountUnits(); // µmol, mmol, mol
+std::span<const TScaledUnit> MassPerVolumeUnits(); // µg/ml, mg/ml
 
 // The position of the unit that shows `base` (in the base unit) as a number
 // from 1 to below 1000; below the smallest unit's 1 the smallest, from the

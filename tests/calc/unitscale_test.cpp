@@ -28,6 +28,8 @@ TEST(UnitShowing, PicksTheUnitThatShowsTheNumberFrom1To1000)
         { 1500, MassUnits(), "kg", "1.5 kg" },
         { 1e-7, MolarUnits(), "nM", "100 nM" },
         { 0.025, AmountUnits(), "mmol", "25 mmol" },
+        { 0.01, MassPerVolumeUnits(), "µg/ml", "10 µg/ml" },
+        { 5, MassPerVolumeUnits(), "mg/ml", "5 mg/ml" },
         { -0.25, VolumeUnits(), "ml", "the size counts, not the sign" },
     };
     for (const Case &c : cases) {

@@ -1,0 +1,125 @@
+// The Series page's Compute over arbitrary field texts, list positions and
+// settings. The input is text, one item a line, in this order (missing lines
+// are empty; an empty position takes the list's first choice):
+//
+//   start concentration, its unit position, dilution, tubes, volume in each
+//   tube, its unit position, result decimals, decimal separator ("." or ",")
+
+#include "calc/series.h"
+#include "check.h"
+#include "text/errors.h"
+#include "text/numberreader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A whole number from the front of the text, clamped to 32 bits; `none` for no digit.
+std::int32_t wholeNumber(std::string_view text, std::int32_t none)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return none;
+    std::int64_t value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t(1) << 32);
+    value = negative ? -value : value;
+    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::optional<double> reading(const std::string &text, const NumberFormat &format)
+{
+    try {
+        return TextToFloat(text, format);
+    } catch (const ConvertError &) {
+        return std::nullopt;
+    }
+}
+
+bool close(long double a, long double b)
+{
+    return std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b));
+}
+
+// A shown number with its unit: the number reads back, and no "inf" or "nan".
+bool readable(const TShownQuantity &shown, const NumberFormat &format)
+{
+    return !shown.Number.empty() && !shown.Unit.empty() && reading(shown.Number, format).has_value();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    std::vector<std::string> item = lines(std::string_view(reinterpret_cast<const char *>(data), size));
+    item.resize(std::max<std::size_t>(item.size(), 8));
+
+    TSeriesInput input;
+    input.Start = item[0];
+    input.StartUnit = wholeNumber(item[1], SeriesStartUnitAtFirst);
+    input.Factor = item[2];
+    input.Tubes = item[3];
+    input.Volume = item[4];
+    input.VolumeUnit = wholeNumber(item[5], SeriesVolumeUnitAtFirst);
+    const TSeriesSettings settings { wholeNumber(item[6], 3) };
+    const NumberFormat format = item[7] == "," ? NumberFormat { ",", "." } : NumberFormat { ".", "," };
+
+    const TSeriesOutput output = SolveSeries(input, settings, format);
+    const std::vector<std::string> working = ExplainSeries(input, output, format);
+    const TResultsTable table = SeriesResultsTable(input, output);
+    FUZZ_CHECK(!working.empty() && table.Rows.size() >= 4);
+
+    const std::optional<double> start = reading(input.Start, format);
+    const std::optional<double> factor = reading(input.Factor, format);
+    const std::optional<double> tubes = reading(input.Tubes, format);
+    const std::optional<double> volume = reading(input.Volume, format);
+    const bool startGood = start && *start > 0;
+    const bool factorGood = factor && *factor > 1;
+    const bool tubesGood = tubes && *tubes >= 1 && *tubes <= SeriesMostTubes && *tubes == std::floor(*tubes);
+    const bool volumeGood = volume && *volume > 0;
+
+    if (output.Refusal != SeriesRefusal::None) {
+        FUZZ_CHECK(output.Message.Caption == "Data error" && !output.Message.Text.empty());
+        FUZZ_CHECK(output.Message.Icon == MessageIcon::Error);
+        FUZZ_CHECK(output.Tubes.empty() && output.Notes.empty());
+        FUZZ_CHECK(output.Focus.has_value() == (output.Refusal != SeriesRefusal::OutOfRange));
+        // The field at fault is the first bad one in the window's order.
+        const bool good[] = { startGood, factorGood, tubesGood, volumeGood };
+        if (output.Focus) {
+            for (int field = 0; field <= int(*output.Focus); ++field)
+                FUZZ_CHECK(good[field] == (field != int(*output.Focus)));
+        } else {
+            FUZZ_CHECK(startGood && factorGood && tubesGood && volumeGood);
+        }
+        return 0;
+    }
+
+    FUZZ_CHECK(startGood && factorGood && tubesGood && volumeGood);
+    FUZZ_CHECK(output.Tubes.size() == std::size_t(*tubes));
+    FUZZ_CHECK(std::isfinite(output.StartValue) && output.StartValue > 0);
+    FUZZ_CHECK(std::isfinite(output.TubeVolume) && output.TubeVolume > 0);
+    FUZZ_CHECK(output.Factor == *factor);
+    double before = output.StartValue;
+    for (const TSeriesTube &tube : output.Tubes) {
+        for (const double value : { tube.ConcentrationValue, tube.TransferValue, tube.DiluentValue })
+            FUZZ_CHECK(std::isfinite(value) && value > 0);
+        FUZZ_CHECK(close((long double)tube.ConcentrationValue * output.Factor, before));
+        FUZZ_CHECK(close((long double)tube.TransferValue + tube.DiluentValue, output.TubeVolume));
+        FUZZ_CHECK(readable(tube.Concentration, format));
+        FUZZ_CHECK(readable(tube.Transfer, format));
+        FUZZ_CHECK(readable(tube.Diluent, format));
+        FUZZ_CHECK(!tube.Parts.empty());
+        before = tube.ConcentrationValue;
+    }
+    FUZZ_CHECK(output.Notes.size() >= 2);
+    FUZZ_CHECK(working.size() == 3 + output.Tubes.size());
+    return 0;
+}

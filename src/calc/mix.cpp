@@ -1,0 +1,297 @@
+#include "calc/mix.h"
+
+#include "calc/unitscale.h"
+#include "text/trim.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using enum MixUnitKind;
+
+constexpr std::array ConcentrationUnits { TMixUnit { "nM", Molar, 1e-9 }, TMixUnit { "µM", Molar, 1e-6 },
+    TMixUnit { "mM", Molar, 1e-3 }, TMixUnit { "M", Molar, 1 }, TMixUnit { "%", Percent, 1 },
+    TMixUnit { "X", Times, 1 }, TMixUnit { "µg/ml", MassPerVolume, 1e-3 }, TMixUnit { "mg/ml", MassPerVolume, 1 },
+    TMixUnit { "g/L", MassPerVolume, 1 } };
+constexpr std::array<std::string_view, 3> FinalVolumeUnits { "µl", "ml", "L" };
+
+// What is kept back of the water to rinse the stocks' vessels with, as a
+// share of the final volume.
+constexpr double RinseShare = 0.1;
+
+const TMixUnit &concentrationUnit(int position, int atFirst)
+{
+    const bool known = position >= 0 && position < int(ConcentrationUnits.size());
+    return ConcentrationUnits[std::size_t(known ? position : atFirst)];
+}
+
+TScaledUnit finalVolumeUnit(int position)
+{
+    return VolumeUnits()[position >= 0 && position <= 2 ? std::size_t(position) : MixVolumeUnitAtFirst];
+}
+
+bool blank(const std::string &text)
+{
+    return TrimmedBlanks(text).empty();
+}
+
+bool whollyEmpty(const TMixRow &row)
+{
+    return blank(row.Component) && blank(row.Stock) && blank(row.Wanted);
+}
+
+TMixOutput refused(MixRefusal refusal, std::string text, const Translator &tr)
+{
+    TMixOutput output;
+    output.Refusal = refusal;
+    output.Message = { tr.translate("Mix", TITRELLA_NOOP("Mix", "Data error")), std::move(text), MessageIcon::Error };
+    return output;
+}
+
+TMixOutput refusedAt(
+    MixRefusal refusal, const char *pattern, std::string_view column, TMixCell cell, const Translator &tr)
+{
+    TMixOutput output
+        = refused(refusal, FillIn(tr.translate("Mix", pattern), { std::to_string(cell.Row + 1), column }), tr);
+    output.FocusCell = cell;
+    return output;
+}
+
+TMixOutput outOfRange(const Translator &tr)
+{
+    return refused(
+        MixRefusal::OutOfRange, tr.translate("Mix", TITRELLA_NOOP("Mix", "The result is out of range!")), tr);
+}
+
+std::string typedWithUnit(const std::string &number, std::string_view unit)
+{
+    return std::string(TrimmedBlanks(number)) + " " + std::string(unit);
+}
+
+void addSteps(
+    const TMixInput &input, TMixOutput &output, std::int32_t decimals, const NumberFormat &format, const Translator &tr)
+{
+    std::vector<std::string> steps;
+    const double kept = std::min(output.WaterValue, RinseShare * output.FinalVolumeValue);
+    const double first = output.WaterValue - kept;
+    if (first > 0) {
+        steps.push_back(FillIn(
+            tr.translate("Mix", TITRELLA_NOOP("Mix", "Put %1 of water into the vessel and keep %2 for rinsing.")),
+            { VolumeToPipette(first, decimals, format).Text(), VolumeToPipette(kept, decimals, format).Text() }));
+    }
+    for (std::size_t i = 0; i < input.Rows.size(); ++i) {
+        const TMixRowResult &result = output.Rows[i];
+        if (!result.Used)
+            continue;
+        const TMixRow &row = input.Rows[i];
+        const std::string stock
+            = typedWithUnit(row.Stock, concentrationUnit(row.StockUnit, MixStockUnitAtFirst).Symbol);
+        if (blank(row.Component)) {
+            steps.push_back(FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Add %1 of the %2 stock of row %3.")),
+                { result.Volume.Text(), stock, std::to_string(i + 1) }));
+        } else {
+            steps.push_back(FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Add %1 of the %2 %3 stock.")),
+                { result.Volume.Text(), stock, TrimmedBlanks(row.Component) }));
+        }
+    }
+    const std::string final = VolumeToPipette(output.FinalVolumeValue, decimals, format).Text();
+    if (output.WaterValue > 0) {
+        steps.push_back(
+            FillIn(tr.translate(
+                       "Mix", TITRELLA_NOOP("Mix", "Make up to %1 with water, rinsing with the water kept, and mix.")),
+                { final }));
+    } else {
+        steps.push_back(FillIn(
+            tr.translate("Mix", TITRELLA_NOOP("Mix", "Mix: the stocks make up the %1 without water.")), { final }));
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        output.Steps.push_back(FillIn("%1. %2", { std::to_string(i + 1), steps[i] }));
+}
+
+} // namespace
+
+std::span<const TMixUnit> MixConcentrationUnits()
+{
+    return ConcentrationUnits;
+}
+
+std::span<const std::string_view> MixVolumeUnits()
+{
+    return FinalVolumeUnits;
+}
+
+TMixOutput SolveMix(
+    const TMixInput &input, const TMixSettings &settings, const NumberFormat &format, const Translator &tr)
+{
+    const std::optional<double> typedFinal = PositiveNumber(input.FinalVolume, format);
+    if (!typedFinal) {
+        TMixOutput output = refused(
+            MixRefusal::FinalVolume, tr.translate("Mix", TITRELLA_NOOP("Mix", "Missing or invalid final volume!")), tr);
+        output.FocusFinalVolume = true;
+        return output;
+    }
+    const double final = *typedFinal * finalVolumeUnit(input.FinalVolumeUnit).Size;
+    if (!std::isnormal(final) || VolumeToPipette(final, settings.ResultDecimals, format).Number.empty())
+        return outOfRange(tr);
+
+    const char *const badNumber = TITRELLA_NOOP("Mix", "Row %1: missing or invalid number in \"%2\"!");
+    TMixOutput output;
+    output.FinalVolumeValue = final;
+    for (std::size_t i = 0; i < input.Rows.size(); ++i) {
+        const TMixRow &row = input.Rows[i];
+        TMixRowResult result;
+        if (whollyEmpty(row)) {
+            output.Rows.push_back(result);
+            continue;
+        }
+        const std::optional<double> stock = PositiveNumber(row.Stock, format);
+        if (!stock) {
+            return refusedAt(MixRefusal::Number, badNumber, tr.translate("Mix", TITRELLA_NOOP("Mix", "Stock")),
+                { i, MixColumn::Stock }, tr);
+        }
+        const std::optional<double> wanted = PositiveNumber(row.Wanted, format);
+        if (!wanted) {
+            return refusedAt(MixRefusal::Number, badNumber, tr.translate("Mix", TITRELLA_NOOP("Mix", "Wanted")),
+                { i, MixColumn::Wanted }, tr);
+        }
+        const TMixUnit &stockUnit = concentrationUnit(row.StockUnit, MixStockUnitAtFirst);
+        const TMixUnit &wantedUnit = concentrationUnit(row.WantedUnit, MixWantedUnitAtFirst);
+        if (stockUnit.Kind != wantedUnit.Kind) {
+            return refusedAt(MixRefusal::Kinds,
+                TITRELLA_NOOP("Mix", "Row %1: stock and wanted concentrations are in different kinds of unit!"), "",
+                { i, MixColumn::WantedUnit }, tr);
+        }
+        result.StockValue = *stock * stockUnit.Size;
+        result.WantedValue = *wanted * wantedUnit.Size;
+        // The sizes are powers of ten, so 1000 mM and 1 M come out as one
+        // double, and a wanted equal to its stock is no raise.
+        if (result.WantedValue > result.StockValue) {
+            return refusedAt(MixRefusal::AboveStock,
+                TITRELLA_NOOP("Mix", "Row %1: the wanted concentration is above the stock!"), "",
+                { i, MixColumn::Wanted }, tr);
+        }
+        // The ratio first: it is at most 1, so the volume never exceeds the final one.
+        result.VolumeValue = final * (result.WantedValue / result.StockValue);
+        if (!std::isnormal(result.StockValue) || !std::isnormal(result.WantedValue)
+            || !std::isnormal(result.VolumeValue))
+            return outOfRange(tr);
+        result.Volume = VolumeToPipette(result.VolumeValue, settings.ResultDecimals, format);
+        if (result.Volume.Number.empty())
+            return outOfRange(tr);
+        result.Used = true;
+        output.StocksValue += result.VolumeValue;
+        output.Rows.push_back(std::move(result));
+    }
+
+    const std::int32_t decimals = settings.ResultDecimals;
+    // With a hair of slack: two halves worked out apart may sum a rounding error above the whole.
+    if (output.StocksValue > final * (1 + 1e-12)) {
+        if (!std::isfinite(output.StocksValue))
+            return outOfRange(tr);
+        TMixOutput tooMuch = refused(MixRefusal::TooMuch,
+            FillIn(
+                tr.translate("Mix",
+                    TITRELLA_NOOP("Mix", "The stocks take more than the final volume! Together they take %1 of %2.")),
+                { VolumeToPipette(output.StocksValue, decimals, format).Text(),
+                    VolumeToPipette(final, decimals, format).Text() }),
+            tr);
+        tooMuch.FocusFinalVolume = true;
+        return tooMuch;
+    }
+    output.WaterValue = std::max(0.0, final - output.StocksValue);
+    output.Water = VolumeToPipette(output.WaterValue, decimals, format);
+    if (output.Water.Number.empty())
+        return outOfRange(tr);
+
+    for (std::size_t i = 0; i < output.Rows.size(); ++i) {
+        if (output.Rows[i].Used && CannotBePipetted(output.Rows[i].VolumeValue)) {
+            output.Notes.push_back(FillIn(tr.translate("Mix",
+                                              TITRELLA_NOOP("Mix",
+                                                  "Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the "
+                                                  "stock first.")),
+                { std::to_string(i + 1), output.Rows[i].Volume.Text() }));
+        }
+    }
+    addSteps(input, output, decimals, format, tr);
+    return output;
+}
+
+TResultsTable MixResultsTable(const TMixInput &input, const TMixOutput &output, const Translator &tr)
+{
+    TResultsTable table;
+    table.Heading = tr.translate("Mix", TITRELLA_NOOP("Mix", "Mixing stocks"));
+    table.Rows.push_back({ tr.translate("Mix", TITRELLA_NOOP("Mix", "Final volume")),
+        std::string(TrimmedBlanks(input.FinalVolume)), std::string(finalVolumeUnit(input.FinalVolumeUnit).Symbol) });
+    const bool computed = output.Refusal == MixRefusal::None && output.Rows.size() == input.Rows.size();
+    for (std::size_t i = 0; i < input.Rows.size(); ++i) {
+        const TMixRow &row = input.Rows[i];
+        if (whollyEmpty(row))
+            continue;
+        const std::string component = blank(row.Component)
+            ? FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Row %1")), { std::to_string(i + 1) })
+            : std::string(TrimmedBlanks(row.Component));
+        const std::string name = FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "%1 (%2 → %3)")),
+            { component, typedWithUnit(row.Stock, concentrationUnit(row.StockUnit, MixStockUnitAtFirst).Symbol),
+                typedWithUnit(row.Wanted, concentrationUnit(row.WantedUnit, MixWantedUnitAtFirst).Symbol) });
+        const TShownQuantity volume = computed ? output.Rows[i].Volume : TShownQuantity {};
+        table.Rows.push_back({ name, volume.Number, volume.Unit });
+    }
+    if (computed) {
+        table.Rows.push_back(
+            { tr.translate("Mix", TITRELLA_NOOP("Mix", "Water to add")), output.Water.Number, output.Water.Unit });
+    }
+    return table;
+}
+
+std::vector<std::string> ExplainMix(
+    const TMixInput &input, const TMixOutput &output, const NumberFormat &format, const Translator &tr)
+{
+    const auto text = [&](const char *pattern) { return tr.translate("Mix", pattern); };
+    std::vector<std::string> lines { text(TITRELLA_NOOP("Mix", "Mixing stocks")) };
+    if (output.Refusal != MixRefusal::None || output.Rows.size() != input.Rows.size()) {
+        lines.push_back(FillIn(text(TITRELLA_NOOP("Mix", "Not computed: %1")), { output.Message.Text }));
+        return lines;
+    }
+    // Volumes in the final volume's unit, a row's concentrations in its
+    // wanted unit; a line ends with the text shown when that differs.
+    const auto ending = [](const std::string &worked, const std::string &shown) {
+        return worked == shown ? worked : worked + " = " + shown;
+    };
+    const TScaledUnit volumeUnit = finalVolumeUnit(input.FinalVolumeUnit);
+    const auto volume = [&](double litres) {
+        return WorkingNumber(litres / volumeUnit.Size, format) + " " + std::string(volumeUnit.Symbol);
+    };
+    std::string stocks;
+    for (std::size_t i = 0; i < input.Rows.size(); ++i) {
+        const TMixRowResult &result = output.Rows[i];
+        if (!result.Used)
+            continue;
+        const TMixRow &row = input.Rows[i];
+        const TMixUnit &stockUnit = concentrationUnit(row.StockUnit, MixStockUnitAtFirst);
+        const TMixUnit &wantedUnit = concentrationUnit(row.WantedUnit, MixWantedUnitAtFirst);
+        const auto inWanted = [&](double base) {
+            return WorkingNumber(base / wantedUnit.Size, format) + " " + std::string(wantedUnit.Symbol);
+        };
+        if (stockUnit.Symbol != wantedUnit.Symbol) {
+            lines.push_back(WorkingNumber(result.StockValue / stockUnit.Size, format) + " "
+                + std::string(stockUnit.Symbol) + " = " + inWanted(result.StockValue));
+        }
+        const std::string component = blank(row.Component)
+            ? FillIn(text(TITRELLA_NOOP("Mix", "Row %1")), { std::to_string(i + 1) })
+            : std::string(TrimmedBlanks(row.Component));
+        lines.push_back(
+            FillIn(text(TITRELLA_NOOP("Mix", "%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5")),
+                { component, inWanted(result.WantedValue), volume(output.FinalVolumeValue), inWanted(result.StockValue),
+                    ending(volume(result.VolumeValue), result.Volume.Text()) }));
+        stocks += (stocks.empty() ? "" : " + ") + volume(result.VolumeValue);
+    }
+    const std::string water = ending(volume(output.WaterValue), output.Water.Text());
+    if (stocks.empty()) {
+        lines.push_back(FillIn(text(TITRELLA_NOOP("Mix", "Water = final volume = %1")), { water }));
+    } else {
+        lines.push_back(FillIn(text(TITRELLA_NOOP("Mix", "Water = final volume − stocks = %1 − (%2) = %3")),
+            { volume(output.FinalVolumeValue), stocks, water }));
+    }
+    return lines;
+}

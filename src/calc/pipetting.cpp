@@ -1,0 +1,35 @@
+#include "calc/pipetting.h"
+
+#include "calc/unitscale.h"
+#include "text/errors.h"
+#include "text/roundedtext.h"
+
+std::optional<double> PositiveNumber(const std::string &text, const NumberFormat &format)
+{
+    double value = 0;
+    try {
+        value = TextToFloat(text, format);
+    } catch (const ConvertError &) {
+        return std::nullopt;
+    }
+    if (!(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+TShownQuantity VolumeToPipette(double litres, std::int32_t decimals, const NumberFormat &format)
+{
+    const TScaledUnit unit = VolumeUnits()[UnitShowing(litres, VolumeUnits(), 1)];
+    return { SignificantText(litres / unit.Size, 3, decimals, format.DecimalSeparator), std::string(unit.Symbol) };
+}
+
+bool CannotBePipetted(double litres)
+{
+    // With a hair of slack: 5 µl / 10 worked out in litres is 0.5 µl.
+    return litres < 0.5e-6 * (1 - 1e-12);
+}
+
+std::string WorkingNumber(double x, const NumberFormat &format)
+{
+    return SignificantText(x, 6, 0, format.DecimalSeparator);
+}

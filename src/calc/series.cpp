@@ -1,0 +1,266 @@
+#include "calc/series.h"
+
+#include "calc/pipetting.h"
+#include "calc/unitscale.h"
+#include "text/roundedtext.h"
+#include "text/trim.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<std::string_view, 6> StartUnits { "nM", "µM", "mM", "M", "mg/ml", "µg/ml" };
+constexpr std::array<std::string_view, 2> TubeVolumeUnits { "µl", "ml" };
+
+// A start unit: its family and its place there.
+struct FamilyUnit {
+    bool Mass = false;
+    std::size_t Index = 0;
+};
+
+FamilyUnit startUnit(int position)
+{
+    constexpr FamilyUnit units[] = { { false, 0 }, { false, 1 }, { false, 2 }, { false, 3 }, { true, 1 }, { true, 0 } };
+    return position >= 0 && position < int(std::size(units)) ? units[position] : units[0];
+}
+
+std::span<const TScaledUnit> family(bool mass)
+{
+    return mass ? MassPerVolumeUnits() : MolarUnits();
+}
+
+TScaledUnit tubeVolumeUnit(int position)
+{
+    return VolumeUnits()[position == 1 ? 1 : 0];
+}
+
+const char *const MissingTexts[] = {
+    TITRELLA_NOOP("Series", "Missing or invalid start concentration!"),
+    TITRELLA_NOOP("Series", "Missing or invalid dilution!"),
+    TITRELLA_NOOP("Series", "Missing or invalid number of tubes!"),
+    TITRELLA_NOOP("Series", "Missing or invalid volume!"),
+};
+
+TSeriesOutput refused(SeriesRefusal refusal, const char *text, std::optional<SeriesField> focus, const Translator &tr)
+{
+    TSeriesOutput output;
+    output.Refusal = refusal;
+    output.Message = { tr.translate("Series", TITRELLA_NOOP("Series", "Data error")), tr.translate("Series", text),
+        MessageIcon::Error };
+    output.Focus = focus;
+    return output;
+}
+
+TSeriesOutput missing(SeriesField field, const Translator &tr)
+{
+    return refused(SeriesRefusal(int(SeriesRefusal::Start) + int(field)), MissingTexts[int(field)], field, tr);
+}
+
+TSeriesOutput outOfRange(const Translator &tr)
+{
+    return refused(SeriesRefusal::OutOfRange, TITRELLA_NOOP("Series", "The result is out of range!"), std::nullopt, tr);
+}
+
+// A whole number of tubes from 1 to the most the table holds.
+std::optional<int> tubeCount(const std::string &text, const NumberFormat &format)
+{
+    const std::optional<double> value = PositiveNumber(text, format);
+    if (!value || *value > SeriesMostTubes || *value != std::floor(*value))
+        return std::nullopt;
+    return int(*value);
+}
+
+// The concentration in the start unit, or in the unit of the family that
+// shows it from 1 to 1000 where there is one.
+TShownQuantity concentrationShown(double base, FamilyUnit start, std::int32_t decimals, const NumberFormat &format)
+{
+    const std::span<const TScaledUnit> units = family(start.Mass);
+    const std::size_t showing = UnitShowing(base, units, start.Index);
+    const double inShowing = base / units[showing].Size;
+    const TScaledUnit unit = inShowing >= 1.0 - 1e-12 && inShowing < 1000 ? units[showing] : units[start.Index];
+    return { SignificantText(base / unit.Size, 3, decimals, format.DecimalSeparator), std::string(unit.Symbol) };
+}
+
+std::string partsText(double factor, std::int32_t decimals, const NumberFormat &format, const Translator &tr)
+{
+    if (factor == 2)
+        return tr.translate("Series", TITRELLA_NOOP("Series", "1 part + 1 part"));
+    return FillIn(tr.translate("Series", TITRELLA_NOOP("Series", "1 part + %1 parts")),
+        { SignificantText(factor - 1, 3, decimals, format.DecimalSeparator) });
+}
+
+} // namespace
+
+std::span<const std::string_view> SeriesStartUnits()
+{
+    return StartUnits;
+}
+
+std::span<const std::string_view> SeriesVolumeUnits()
+{
+    return TubeVolumeUnits;
+}
+
+TSeriesOutput SolveSeries(
+    const TSeriesInput &input, const TSeriesSettings &settings, const NumberFormat &format, const Translator &tr)
+{
+    const std::optional<double> start = PositiveNumber(input.Start, format);
+    if (!start)
+        return missing(SeriesField::Start, tr);
+    const std::optional<double> factor = PositiveNumber(input.Factor, format);
+    if (!factor || !(*factor > 1))
+        return missing(SeriesField::Factor, tr);
+    const std::optional<int> tubes = tubeCount(input.Tubes, format);
+    if (!tubes)
+        return missing(SeriesField::Tubes, tr);
+    const std::optional<double> volume = PositiveNumber(input.Volume, format);
+    if (!volume)
+        return missing(SeriesField::Volume, tr);
+
+    const FamilyUnit unit = startUnit(input.StartUnit);
+    TSeriesOutput output;
+    output.Mass = unit.Mass;
+    output.StartValue = *start * family(unit.Mass)[unit.Index].Size;
+    output.Factor = *factor;
+    output.TubeVolume = *volume * tubeVolumeUnit(input.VolumeUnit).Size;
+    const double transfer = output.TubeVolume / output.Factor;
+    const double diluent = output.TubeVolume - transfer;
+    // Zero or subnormal values have lost the digits the table needs.
+    if (!std::isnormal(output.StartValue) || !std::isnormal(output.TubeVolume) || !std::isnormal(transfer)
+        || !std::isnormal(diluent))
+        return outOfRange(tr);
+
+    const std::int32_t decimals = settings.ResultDecimals;
+    const TShownQuantity transferShown = VolumeToPipette(transfer, decimals, format);
+    const TShownQuantity diluentShown = VolumeToPipette(diluent, decimals, format);
+    const std::string parts = partsText(output.Factor, decimals, format, tr);
+    if (transferShown.Number.empty() || diluentShown.Number.empty())
+        return outOfRange(tr);
+
+    // Each tube from the one before, as it is made: the table's every step is
+    // one division by the fold.
+    double concentration = output.StartValue;
+    for (int tube = 1; tube <= *tubes; ++tube) {
+        concentration /= output.Factor;
+        TSeriesTube row;
+        row.Tube = std::to_string(tube);
+        row.Concentration = concentrationShown(concentration, unit, decimals, format);
+        row.Transfer = transferShown;
+        row.Diluent = diluentShown;
+        row.Parts = parts;
+        row.ConcentrationValue = concentration;
+        row.TransferValue = transfer;
+        row.DiluentValue = diluent;
+        if (!std::isnormal(concentration) || row.Concentration.Number.empty())
+            return outOfRange(tr);
+        output.Tubes.push_back(std::move(row));
+    }
+
+    const TShownQuantity tubeShown = VolumeToPipette(output.TubeVolume, decimals, format);
+    output.Notes.push_back(tr.translate("Series",
+        TITRELLA_NOOP("Series",
+            "Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.")));
+    output.Notes.push_back(
+        FillIn(tr.translate("Series",
+                   TITRELLA_NOOP("Series", "Each tube holds %1 after its diluent and its transfer are added.")),
+            { tubeShown.Text() }));
+    if (*tubes > 1) {
+        output.Notes.push_back(
+            FillIn(tr.translate(
+                       "Series", TITRELLA_NOOP("Series", "Every tube but the last gives %1 to the next and keeps %2.")),
+                { transferShown.Text(), diluentShown.Text() }));
+    }
+    if (CannotBePipetted(transfer)) {
+        output.Notes.push_back(FillIn(tr.translate("Series",
+                                          TITRELLA_NOOP("Series",
+                                              "A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger "
+                                              "tubes or a smaller dilution in more tubes.")),
+            { transferShown.Text() }));
+    }
+    if (CannotBePipetted(diluent)) {
+        output.Notes.push_back(FillIn(tr.translate("Series",
+                                          TITRELLA_NOOP("Series",
+                                              "A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger "
+                                              "tubes or a larger dilution.")),
+            { diluentShown.Text() }));
+    }
+    return output;
+}
+
+TResultsTable SeriesResultsTable(const TSeriesInput &input, const TSeriesOutput &output, const Translator &tr)
+{
+    const auto caption = [&](const char *text) { return tr.translate("Series", text); };
+    const auto typed = [](const std::string &text) { return std::string(TrimmedBlanks(text)); };
+    const FamilyUnit unit = startUnit(input.StartUnit);
+    TResultsTable table;
+    table.Heading = caption(TITRELLA_NOOP("Series", "Dilution series"));
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Start concentration")), typed(input.Start),
+        std::string(family(unit.Mass)[unit.Index].Symbol) });
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Dilution")), typed(input.Factor), "" });
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Tubes")), typed(input.Tubes), "" });
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Volume in each tube")), typed(input.Volume),
+        std::string(tubeVolumeUnit(input.VolumeUnit).Symbol) });
+    if (output.Refusal != SeriesRefusal::None || output.Tubes.empty())
+        return table;
+    const TSeriesTube &first = output.Tubes.front();
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Transfer")), first.Transfer.Number, first.Transfer.Unit });
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Diluent")), first.Diluent.Number, first.Diluent.Unit });
+    table.Rows.push_back({ caption(TITRELLA_NOOP("Series", "Parts")), first.Parts, "" });
+    for (const TSeriesTube &tube : output.Tubes) {
+        table.Rows.push_back({ FillIn(caption(TITRELLA_NOOP("Series", "Tube %1")), { tube.Tube }),
+            tube.Concentration.Number, tube.Concentration.Unit });
+    }
+    return table;
+}
+
+std::vector<std::string> ExplainSeries(
+    const TSeriesInput &input, const TSeriesOutput &output, const NumberFormat &format, const Translator &tr)
+{
+    const auto text = [&](const char *pattern) { return tr.translate("Series", pattern); };
+    std::vector<std::string> lines { text(TITRELLA_NOOP("Series", "Dilution series")) };
+    if (output.Refusal != SeriesRefusal::None || output.Tubes.empty()) {
+        lines.push_back(FillIn(text(TITRELLA_NOOP("Series", "Not computed: %1")), { output.Message.Text }));
+        return lines;
+    }
+    // The numbers in the units the user typed them in; a line ends with the
+    // text the table shows when that is in another unit or rounded.
+    const auto ending = [](const std::string &worked, const std::string &shown) {
+        return worked == shown ? worked : worked + " = " + shown;
+    };
+    const TScaledUnit volumeUnit = tubeVolumeUnit(input.VolumeUnit);
+    const std::string volumeSymbol(volumeUnit.Symbol);
+    const auto volume
+        = [&](double litres) { return WorkingNumber(litres / volumeUnit.Size, format) + " " + volumeSymbol; };
+    const FamilyUnit unit = startUnit(input.StartUnit);
+    const TScaledUnit startScale = family(unit.Mass)[unit.Index];
+    const std::string startSymbol(startScale.Symbol);
+    const auto concentration
+        = [&](double base) { return WorkingNumber(base / startScale.Size, format) + " " + startSymbol; };
+
+    const TSeriesTube &first = output.Tubes.front();
+    const std::string factor = WorkingNumber(output.Factor, format);
+    lines.push_back(FillIn(text(TITRELLA_NOOP("Series", "Transfer = tube volume / dilution = %1 / %2 = %3")),
+        { volume(output.TubeVolume), factor, ending(volume(first.TransferValue), first.Transfer.Text()) }));
+    lines.push_back(FillIn(text(TITRELLA_NOOP("Series", "Diluent = tube volume − transfer = %1 − %2 = %3")),
+        { volume(output.TubeVolume), volume(first.TransferValue),
+            ending(volume(first.DiluentValue), first.Diluent.Text()) }));
+    double before = output.StartValue;
+    for (std::size_t i = 0; i < output.Tubes.size(); ++i) {
+        const TSeriesTube &tube = output.Tubes[i];
+        const std::string product
+            = FillIn("%1 × %2 / %3", { concentration(before), volume(tube.TransferValue), volume(output.TubeVolume) });
+        const std::string result = ending(concentration(tube.ConcentrationValue), tube.Concentration.Text());
+        if (i == 0) {
+            lines.push_back(
+                FillIn(text(TITRELLA_NOOP("Series", "Tube 1 = start concentration × transfer / tube volume = %1 = %2")),
+                    { product, result }));
+        } else {
+            lines.push_back(
+                FillIn(text(TITRELLA_NOOP("Series", "Tube %1 = tube %2 × transfer / tube volume = %3 = %4")),
+                    { tube.Tube, output.Tubes[i - 1].Tube, product, result }));
+        }
+        before = tube.ConcentrationValue;
+    }
+    return lines;
+}

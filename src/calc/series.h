@@ -1,0 +1,107 @@
+#pragma once
+
+#include "calc/dilution.h"
+#include "calc/pipetting.h"
+#include "calc/resultstable.h"
+#include "text/numberreader.h"
+#include "text/translate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The inputs of the Series page, in the window's order.
+enum class SeriesField { Start, Factor, Tubes, Volume };
+
+// The texts of the two unit lists, in their order, and the positions the
+// page starts with ("mM", "µl").
+std::span<const std::string_view> SeriesStartUnits(); // nM, µM, mM, M, mg/ml, µg/ml
+std::span<const std::string_view> SeriesVolumeUnits(); // µl, ml
+inline constexpr int SeriesStartUnitAtFirst = 2;
+inline constexpr int SeriesVolumeUnitAtFirst = 0;
+inline constexpr int SeriesMostTubes = 30;
+
+// What the page reads: the field texts as typed and the list positions; an
+// unknown position counts as the list's first choice.
+struct TSeriesInput {
+    std::string Start;
+    int StartUnit = SeriesStartUnitAtFirst;
+    std::string Factor; // the fold of each step: 10 is 1:10
+    std::string Tubes;
+    std::string Volume;
+    int VolumeUnit = SeriesVolumeUnitAtFirst;
+};
+
+struct TSeriesSettings {
+    std::int32_t ResultDecimals = 3;
+};
+
+enum class SeriesRefusal {
+    None,
+    Start, // missing, no number or not above 0
+    Factor, // missing, no number or not above 1
+    Tubes, // missing or not a whole number from 1 to 30
+    Volume, // missing, no number or not above 0
+    OutOfRange, // a concentration or volume beyond what a double holds or can be written
+};
+
+// One row of the table, with the texts of its columns; the values in mol/L
+// (or g/L for a mass per volume) and litres.
+struct TSeriesTube {
+    std::string Tube; // "1"
+    TShownQuantity Concentration; // "100 µM"
+    TShownQuantity Transfer; // "100 µl"
+    TShownQuantity Diluent; // "900 µl"
+    std::string Parts; // "1 part + 9 parts"
+    double ConcentrationValue = 0;
+    double TransferValue = 0;
+    double DiluentValue = 0;
+};
+
+// Either a refusal, with its message and the field to focus, or the table's
+// rows and the notes under it. Tube 1 is the first dilution: it takes its
+// transfer from the start solution, so it holds the start concentration
+// divided once by the fold, and tube n holds it divided n times.
+struct TSeriesOutput {
+    SeriesRefusal Refusal = SeriesRefusal::None;
+    TDilutionMessage Message; // only for a refusal
+    std::optional<SeriesField> Focus;
+    std::vector<TSeriesTube> Tubes;
+    std::vector<std::string> Notes;
+    double StartValue = 0; // mol/L or g/L
+    double Factor = 0;
+    double TubeVolume = 0; // L
+    bool Mass = false; // the start unit is a mass per volume
+};
+
+// The Series page's Compute. Reads the four inputs in the window's order and
+// refuses the first that is missing or invalid ("Missing or invalid start
+// concentration!", "Missing or invalid dilution!", "Missing or invalid number
+// of tubes!", "Missing or invalid volume!", caption "Data error", error icon).
+// A concentration is shown in the start unit, or in the unit of its family
+// that shows it from 1 to 1000 where there is one; volumes to pipette keep 3
+// significant digits in µl, ml or L.
+//
+//   1000 µM, 10, 6 tubes of 1 ml  ->  each "100 µl" + "900 µl", "1 part + 9 parts";
+//                                     "100 µM", "10 µM", "1 µM", "100 nM", "10 nM", "1 nM"
+//   1000 µM, 1, ...               ->  "Missing or invalid dilution!", focus Factor
+TSeriesOutput SolveSeries(const TSeriesInput &input, const TSeriesSettings &settings, const NumberFormat &format,
+    const Translator &translator = NoTranslation());
+
+// The page's inputs as typed and its results as shown, for "Copy results":
+// the four inputs, the transfer, diluent and parts every tube shares, then
+// one row a tube ("Tube 1", "100", "µM").
+TResultsTable SeriesResultsTable(
+    const TSeriesInput &input, const TSeriesOutput &output, const Translator &translator = NoTranslation());
+
+// The Show working section of a computed series: how the transfer, the
+// diluent and each tube's concentration come from the typed numbers, each
+// line ending with the text shown.
+//   "Transfer = tube volume / dilution = 1 ml / 10 = 0.1 ml = 100 µl"
+//   "Tube 2 = tube 1 × transfer / tube volume = 100 µM × 0.1 ml / 1 ml = 10 µM"
+std::vector<std::string> ExplainSeries(const TSeriesInput &input, const TSeriesOutput &output,
+    const NumberFormat &format, const Translator &translator = NoTranslation());

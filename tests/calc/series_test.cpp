@@ -1,0 +1,272 @@
+#include "calc/series.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Nanomolar = 0, Micromolar = 1, Millimolar = 2, Molar = 3, MgPerMl = 4, UgPerMl = 5;
+constexpr int Microlitres = 0, Millilitres = 1;
+const NumberFormat Point;
+const NumberFormat Comma { ",", "." };
+
+TSeriesInput series(
+    const char *start, int startUnit, const char *factor, const char *tubes, const char *volume, int volumeUnit)
+{
+    return { start, startUnit, factor, tubes, volume, volumeUnit };
+}
+
+std::vector<std::string> concentrations(const TSeriesOutput &output)
+{
+    std::vector<std::string> texts;
+    for (const TSeriesTube &tube : output.Tubes)
+        texts.push_back(tube.Concentration.Text());
+    return texts;
+}
+
+// Wraps every text it is asked for, so that a text that skips it shows.
+class Marking final : public Translator {
+public:
+    std::string translate(const char *context, const char *text) const override
+    {
+        return std::string("[") + context + ":" + text + "]";
+    }
+};
+
+TEST(SolveSeries, TheWorkedExample)
+{
+    const TSeriesOutput output = SolveSeries(series("1000", Micromolar, "10", "6", "1", Millilitres), {}, Point);
+    ASSERT_EQ(output.Refusal, SeriesRefusal::None) << output.Message.Text;
+    EXPECT_EQ(
+        concentrations(output), (std::vector<std::string> { "100 µM", "10 µM", "1 µM", "100 nM", "10 nM", "1 nM" }));
+    for (std::size_t i = 0; i < output.Tubes.size(); ++i) {
+        const TSeriesTube &tube = output.Tubes[i];
+        EXPECT_EQ(tube.Tube, std::to_string(i + 1));
+        EXPECT_EQ(tube.Transfer.Text(), "100 µl");
+        EXPECT_EQ(tube.Diluent.Text(), "900 µl");
+        EXPECT_EQ(tube.Parts, "1 part + 9 parts");
+    }
+    EXPECT_EQ(output.Notes,
+        (std::vector<std::string> {
+            "Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.",
+            "Each tube holds 1 ml after its diluent and its transfer are added.",
+            "Every tube but the last gives 100 µl to the next and keeps 900 µl." }));
+    EXPECT_DOUBLE_EQ(output.StartValue, 1e-3);
+    EXPECT_DOUBLE_EQ(output.Tubes.back().ConcentrationValue, 1e-9);
+    EXPECT_DOUBLE_EQ(output.Tubes.front().TransferValue, 1e-4);
+    EXPECT_DOUBLE_EQ(output.Tubes.front().DiluentValue, 9e-4);
+    EXPECT_FALSE(output.Mass);
+}
+
+TEST(SolveSeries, EveryUnitAndTheUnitShown)
+{
+    struct Case {
+        const char *tag;
+        TSeriesInput input;
+        NumberFormat format;
+        std::vector<std::string> concentrations;
+        const char *transfer;
+        const char *diluent;
+        const char *parts;
+    };
+    const Case cases[] = {
+        { "nM, tubes in µl", series("1000", Nanomolar, "10", "2", "100", Microlitres), Point, { "100 nM", "10 nM" },
+            "10 µl", "90 µl", "1 part + 9 parts" },
+        { "mM, 1:2 halves", series("1", Millimolar, "2", "3", "500", Microlitres), Point,
+            { "500 µM", "250 µM", "125 µM" }, "250 µl", "250 µl", "1 part + 1 part" },
+        { "M", series("1", Molar, "10", "2", "1", Millilitres), Point, { "100 mM", "10 mM" }, "100 µl", "900 µl",
+            "1 part + 9 parts" },
+        { "mg/ml into µg/ml", series("10", MgPerMl, "10", "3", "1", Millilitres), Point,
+            { "1 mg/ml", "100 µg/ml", "10 µg/ml" }, "100 µl", "900 µl", "1 part + 9 parts" },
+        { "µg/ml below its family stays in the start unit", series("100", UgPerMl, "10", "3", "1", Millilitres), Point,
+            { "10 µg/ml", "1 µg/ml", "0.1 µg/ml" }, "100 µl", "900 µl", "1 part + 9 parts" },
+        { "below nM: no unit shows it from 1, so the start unit", series("1", Micromolar, "10", "4", "1", Millilitres),
+            Point, { "100 nM", "10 nM", "1 nM", "0.0001 µM" }, "100 µl", "900 µl", "1 part + 9 parts" },
+        { "above 1000 M stays in M", series("8000", Molar, "2", "2", "1", Millilitres), Point, { "4000 M", "2000 M" },
+            "500 µl", "500 µl", "1 part + 1 part" },
+        { "1:3 keeps three significant digits", series("1", Millimolar, "3", "2", "1", Millilitres), Point,
+            { "333.333 µM", "111.111 µM" }, "333.333 µl", "666.667 µl", "1 part + 2 parts" },
+        { "a fold of 1.5", series("9", Millimolar, "1.5", "1", "3", Millilitres), Point, { "6 mM" }, "2 ml", "1 ml",
+            "1 part + 0.5 parts" },
+        { "comma format", series("1000", Micromolar, "2,5", "1", "1", Millilitres), Comma, { "400 µM" }, "400 µl",
+            "600 µl", "1 part + 1,5 parts" },
+        { "volumes switch to L", series("1", Molar, "10", "1", "5000", Millilitres), Point, { "100 mM" }, "500 ml",
+            "4.5 L", "1 part + 9 parts" },
+        { "30 tubes", series("1", Molar, "1.1", "30", "1", Millilitres), Point, {}, "909.091 µl", "90.909 µl",
+            "1 part + 0.1 parts" },
+        { "blanks around the numbers", series(" 1000 ", Micromolar, "\t10", "1 ", " 1", Millilitres), Point,
+            { "100 µM" }, "100 µl", "900 µl", "1 part + 9 parts" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TSeriesOutput output = SolveSeries(c.input, {}, c.format);
+        ASSERT_EQ(output.Refusal, SeriesRefusal::None) << output.Message.Text;
+        if (c.concentrations.empty())
+            EXPECT_EQ(output.Tubes.size(), 30u);
+        else
+            EXPECT_EQ(concentrations(output), c.concentrations);
+        EXPECT_EQ(output.Tubes.front().Transfer.Text(), c.transfer);
+        EXPECT_EQ(output.Tubes.front().Diluent.Text(), c.diluent);
+        EXPECT_EQ(output.Tubes.front().Parts, c.parts);
+    }
+}
+
+TEST(SolveSeries, ATransferBelowHalfAMicrolitreGetsANote)
+{
+    const std::string note = "A transfer of 0.4 µl is below 0.5 µl and cannot be pipetted: use larger tubes or a "
+                             "smaller dilution in more tubes.";
+    const TSeriesOutput small = SolveSeries(series("1", Molar, "10", "1", "4", Microlitres), {}, Point);
+    ASSERT_EQ(small.Refusal, SeriesRefusal::None);
+    EXPECT_EQ(small.Notes.back(), note);
+    EXPECT_EQ(small.Notes.size(), 3u) << "one tube gives nothing on";
+
+    const TSeriesOutput half = SolveSeries(series("1", Molar, "10", "2", "5", Microlitres), {}, Point);
+    ASSERT_EQ(half.Refusal, SeriesRefusal::None);
+    EXPECT_EQ(half.Tubes.front().Transfer.Text(), "0.5 µl");
+    EXPECT_EQ(half.Notes.size(), 3u) << "0.5 µl itself can be pipetted";
+
+    const TSeriesOutput close = SolveSeries(series("1", Molar, "1.0001", "1", "1", Millilitres), {}, Point);
+    ASSERT_EQ(close.Refusal, SeriesRefusal::None);
+    EXPECT_EQ(close.Notes.back(),
+        "A diluent of 0.1 µl is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.");
+}
+
+TEST(SolveSeries, RefusesTheFirstBadInput)
+{
+    struct Case {
+        const char *tag;
+        TSeriesInput input;
+        TSeriesSettings settings;
+        SeriesRefusal refusal;
+        const char *text;
+        std::optional<SeriesField> focus;
+    };
+    using enum SeriesField;
+    const char *const start = "Missing or invalid start concentration!";
+    const char *const dilution = "Missing or invalid dilution!";
+    const char *const tubes = "Missing or invalid number of tubes!";
+    const char *const volume = "Missing or invalid volume!";
+    const char *const range = "The result is out of range!";
+    const Case cases[] = {
+        { "an empty start", series("", Millimolar, "10", "6", "1", Millilitres), {}, SeriesRefusal::Start, start,
+            Start },
+        { "a start that is no number", series("abc", Millimolar, "10", "6", "1", Millilitres), {}, SeriesRefusal::Start,
+            start, Start },
+        { "a start of 0", series("0", Millimolar, "10", "6", "1", Millilitres), {}, SeriesRefusal::Start, start,
+            Start },
+        { "a start beyond the double", series("1e999", Millimolar, "10", "6", "1", Millilitres), {},
+            SeriesRefusal::Start, start, Start },
+        { "a fold of 1 dilutes nothing", series("1", Millimolar, "1", "6", "1", Millilitres), {}, SeriesRefusal::Factor,
+            dilution, Factor },
+        { "a fold below 1", series("1", Millimolar, "0.5", "6", "1", Millilitres), {}, SeriesRefusal::Factor, dilution,
+            Factor },
+        { "an empty fold", series("1", Millimolar, "", "6", "1", Millilitres), {}, SeriesRefusal::Factor, dilution,
+            Factor },
+        { "no tubes", series("1", Millimolar, "10", "0", "1", Millilitres), {}, SeriesRefusal::Tubes, tubes, Tubes },
+        { "31 tubes", series("1", Millimolar, "10", "31", "1", Millilitres), {}, SeriesRefusal::Tubes, tubes, Tubes },
+        { "half a tube", series("1", Millimolar, "10", "2.5", "1", Millilitres), {}, SeriesRefusal::Tubes, tubes,
+            Tubes },
+        { "tubes that are no number", series("1", Millimolar, "10", "six", "1", Millilitres), {}, SeriesRefusal::Tubes,
+            tubes, Tubes },
+        { "an empty volume", series("1", Millimolar, "10", "6", "", Millilitres), {}, SeriesRefusal::Volume, volume,
+            Volume },
+        { "a negative volume", series("1", Millimolar, "10", "6", "-1", Millilitres), {}, SeriesRefusal::Volume, volume,
+            Volume },
+        { "every input bad: the first in the window's order", series("x", Millimolar, "1", "0", "", Millilitres), {},
+            SeriesRefusal::Start, start, Start },
+        { "a start too small for a double", series("1e-320", Molar, "10", "1", "1", Millilitres), {},
+            SeriesRefusal::OutOfRange, range, std::nullopt },
+        { "the last tube underflows", series("1e-280", Nanomolar, "1e10", "2", "1", Millilitres), {},
+            SeriesRefusal::OutOfRange, range, std::nullopt },
+        { "a transfer lost below the double", series("1", Molar, "1e300", "1", "1e-20", Microlitres), {},
+            SeriesRefusal::OutOfRange, range, std::nullopt },
+        { "a volume too large to write at the decimals", series("1", Molar, "10", "1", "1e308", Millilitres), { 10 },
+            SeriesRefusal::OutOfRange, range, std::nullopt },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TSeriesOutput output = SolveSeries(c.input, c.settings, Point);
+        EXPECT_EQ(output.Refusal, c.refusal);
+        EXPECT_EQ(output.Message.Caption, "Data error");
+        EXPECT_EQ(output.Message.Text, c.text);
+        EXPECT_EQ(output.Message.Icon, MessageIcon::Error);
+        EXPECT_EQ(output.Focus, c.focus);
+        EXPECT_TRUE(output.Tubes.empty() && output.Notes.empty());
+    }
+}
+
+TEST(SolveSeries, EveryTextGoesThroughTheTranslator)
+{
+    const Marking marking;
+    const TSeriesOutput refused = SolveSeries(series("", Molar, "10", "1", "4", Microlitres), {}, Point, marking);
+    EXPECT_EQ(refused.Message.Caption, "[Series:Data error]");
+    EXPECT_EQ(refused.Message.Text, "[Series:Missing or invalid start concentration!]");
+
+    const TSeriesOutput output = SolveSeries(series("1", Molar, "10", "2", "4", Microlitres), {}, Point, marking);
+    ASSERT_EQ(output.Refusal, SeriesRefusal::None);
+    EXPECT_EQ(output.Tubes.front().Parts, "[Series:1 part + 9 parts]");
+    for (const std::string &note : output.Notes)
+        EXPECT_EQ(note.front(), '[') << note;
+}
+
+TEST(SeriesResultsTable, InputsAsTypedThenTheSharedVolumesThenEachTube)
+{
+    const TSeriesInput input = series(" 1000", Micromolar, "10", "3", "1", Millilitres);
+    const TResultsTable table = SeriesResultsTable(input, SolveSeries(input, {}, Point));
+    EXPECT_EQ(table.Heading, "Dilution series");
+    const std::vector<std::vector<std::string>> expected {
+        { "Start concentration", "1000", "µM" },
+        { "Dilution", "10", "" },
+        { "Tubes", "3", "" },
+        { "Volume in each tube", "1", "ml" },
+        { "Transfer", "100", "µl" },
+        { "Diluent", "900", "µl" },
+        { "Parts", "1 part + 9 parts", "" },
+        { "Tube 1", "100", "µM" },
+        { "Tube 2", "10", "µM" },
+        { "Tube 3", "1", "µM" },
+    };
+    ASSERT_EQ(table.Rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i][0]);
+        EXPECT_EQ(table.Rows[i].Name, expected[i][0]);
+        EXPECT_EQ(table.Rows[i].Value, expected[i][1]);
+        EXPECT_EQ(table.Rows[i].Unit, expected[i][2]);
+    }
+
+    const TSeriesInput bad = series("1", Micromolar, "1", "3", "1", Millilitres);
+    EXPECT_EQ(SeriesResultsTable(bad, SolveSeries(bad, {}, Point)).Rows.size(), 4u) << "a refusal copies the inputs";
+}
+
+TEST(ExplainSeries, TheWorkedExampleLineByLine)
+{
+    const TSeriesInput input = series("1000", Micromolar, "10", "6", "1", Millilitres);
+    const std::vector<std::string> expected {
+        "Dilution series",
+        "Transfer = tube volume / dilution = 1 ml / 10 = 0.1 ml = 100 µl",
+        "Diluent = tube volume − transfer = 1 ml − 0.1 ml = 0.9 ml = 900 µl",
+        "Tube 1 = start concentration × transfer / tube volume = 1000 µM × 0.1 ml / 1 ml = 100 µM",
+        "Tube 2 = tube 1 × transfer / tube volume = 100 µM × 0.1 ml / 1 ml = 10 µM",
+        "Tube 3 = tube 2 × transfer / tube volume = 10 µM × 0.1 ml / 1 ml = 1 µM",
+        "Tube 4 = tube 3 × transfer / tube volume = 1 µM × 0.1 ml / 1 ml = 0.1 µM = 100 nM",
+        "Tube 5 = tube 4 × transfer / tube volume = 0.1 µM × 0.1 ml / 1 ml = 0.01 µM = 10 nM",
+        "Tube 6 = tube 5 × transfer / tube volume = 0.01 µM × 0.1 ml / 1 ml = 0.001 µM = 1 nM",
+    };
+    EXPECT_EQ(ExplainSeries(input, SolveSeries(input, {}, Point), Point), expected);
+
+    const TSeriesInput third = series("1", Millimolar, "3", "1", "1", Millilitres);
+    const std::vector<std::string> lines = ExplainSeries(third, SolveSeries(third, {}, Point), Point);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Transfer = tube volume / dilution = 1 ml / 3 = 0.333333 ml = 333.333 µl");
+    EXPECT_EQ(lines[3],
+        "Tube 1 = start concentration × transfer / tube volume = 1 mM × 0.333333 ml / 1 ml = 0.333333 mM = 333.333 µM");
+
+    const TSeriesInput bad = series("", Micromolar, "10", "6", "1", Millilitres);
+    EXPECT_EQ(ExplainSeries(bad, SolveSeries(bad, {}, Point), Point),
+        (std::vector<std::string> { "Dilution series", "Not computed: Missing or invalid start concentration!" }));
+}
+
+} // namespace
