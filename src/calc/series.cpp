@@ -71,14 +71,13 @@ std::optional<int> tubeCount(const std::string &text, const NumberFormat &format
     return int(*value);
 }
 
-// The concentration in the start unit, or in the unit of the family that
-// shows it from 1 to 1000 where there is one.
+// The concentration in the unit of the start unit's family that shows it
+// from 1 to 1000; below the family's smallest unit in that one ("0.1 nM",
+// not "1E-7 mM"), above its largest in that one.
 TShownQuantity concentrationShown(double base, FamilyUnit start, std::int32_t decimals, const NumberFormat &format)
 {
     const std::span<const TScaledUnit> units = family(start.Mass);
-    const std::size_t showing = UnitShowing(base, units, start.Index);
-    const double inShowing = base / units[showing].Size;
-    const TScaledUnit unit = inShowing >= 1.0 - 1e-12 && inShowing < 1000 ? units[showing] : units[start.Index];
+    const TScaledUnit unit = units[UnitShowing(base, units, start.Index)];
     return { SignificantText(base / unit.Size, 3, decimals, format.DecimalSeparator), std::string(unit.Symbol) };
 }
 

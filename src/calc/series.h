@@ -82,8 +82,8 @@ struct TSeriesOutput {
 // refuses the first that is missing or invalid ("Missing or invalid start
 // concentration!", "Missing or invalid dilution!", "Missing or invalid number
 // of tubes!", "Missing or invalid volume!", caption "Data error", error icon).
-// A concentration is shown in the start unit, or in the unit of its family
-// that shows it from 1 to 1000 where there is one; volumes to pipette keep 3
+// A concentration is shown in the unit of the start unit's family that shows
+// it from 1 to 1000, else in the family's smallest or largest unit; volumes to pipette keep 3
 // significant digits in µl, ml or L.
 //
 //   1000 µM, 10, 6 tubes of 1 ml  ->  each "100 µl" + "900 µl", "1 part + 9 parts";
