@@ -2,6 +2,419 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Mix</name>
+    <message>
+        <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: stock and wanted concentrations are in different kinds of unit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: the wanted concentration is above the stock!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixing stocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water = final volume = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water = final volume − stocks = %1 − (%2) = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Prepare</name>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pure liquid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solution (% w/w)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid purity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid density!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid mass fraction!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid concentration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weigh %1 %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dissolve it in about %1 %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 at 20 °C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put about %1 %2 of %3 into a %4 %5 volumetric flask.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the solvent, never the other way round.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make up to the mark with %1 at 20 °C.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopper the flask and mix well by turning it over several times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the two: weigh the hydrate as it is on the shelf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid amount!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3 %4 from %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (reagent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water it brings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actually measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration obtained</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or make up to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepared by: ____________________</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>water of crystallisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (reagent) = %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solute) = %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of solute = concentration × volume = %1 = %2 M × %3 = %4 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of solute = concentration / molecular weight (solute) × volume = %1 / %2 g/mol × %3 = %4 = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure = amount × molecular weight (reagent) / purity = %1 × %2 g/mol / %3 = %4 g = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water it brings = amount × water of crystallisation = %1 × %2 g/mol = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anhydrous = amount × molecular weight (solute) = %1 × %2 = %3 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent molarity = 1000 × density × purity / molecular weight (solute) = 1000 × %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure = amount / reagent molarity = %1 / %2 = %3 L = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent molarity = 10 × mass fraction × density / molecular weight (solute) = 10 × %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water it brings = volume × density × (1 − mass fraction) = %1 ml × %2 × (1 − %3) = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A part of the reagent formula is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A coefficient of the reagent formula has no formula after it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A coefficient of the reagent formula is 0!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecule error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid molecule formula!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reagent is only water: it holds no solute!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Series</name>
+    <message>
+        <source>Missing or invalid start concentration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid dilution!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid number of tubes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tubes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume in each tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diluent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer = tube volume / dilution = %1 / %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diluent = tube volume − transfer = %1 − %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube 1 = start concentration × transfer / tube volume = %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
