@@ -54,7 +54,7 @@ TShownWindow ReadShownWindow(const Ui::TfSolutions &ui, bool formulasListed)
         ui.cobUSoluteQty->isVisibleTo(ui.centralWidget) ? str(ui.cobUSoluteQty->currentText())
                                                         : unitOf(ui.laUSoluteQty));
     window.SoluteDensity = shown(ui.laSoluteDensity, ui.edSoluteDensity, unitOf(ui.laUSoluteDensity));
-    window.SoluteKindIndex = ui.cobSoluteKind->currentIndex();
+    window.Kind = QuantityKindAt(ui.cobSoluteKind->currentIndex());
     window.SolventList = shown(ui.laSolventName1, ui.cobSolventName);
     window.SolventField = shown(ui.laSolventName2, ui.edSolventName);
     window.FormulasListed = formulasListed;

@@ -2,6 +2,7 @@
 
 #include "ui_solutions.h"
 
+#include "calc/explain.h"
 #include "chemdata/solventlist.h"
 #include "copyresults.h"
 #include "dilution.h"
@@ -144,8 +145,7 @@ TConcentrationInput TfSolutions::readInputs() const
     input.SoluteFormula = text(ui->edSoluteFormula);
     input.SoluteTypeIndex = ui->cobSoluteType->currentIndex();
     input.SoluteTypeText = ui->cobSoluteType->currentText().toStdString();
-    input.SoluteKindIndex = ui->cobSoluteKind->currentIndex();
-    input.SoluteKindText = ui->cobSoluteKind->currentText().toStdString();
+    input.SoluteKind = QuantityKindAt(ui->cobSoluteKind->currentIndex());
     input.SoluteDensity = text(ui->edSoluteDensity);
     input.SoluteQty = text(ui->edSoluteQty);
     input.SoluteUnitIndex = ui->cobUSoluteQty->currentIndex();
@@ -169,11 +169,7 @@ TConcentrationSettings TfSolutions::computeSettings() const
 // rewrites the concentration instead.
 void TfSolutions::noteInputChange()
 {
-    if (!m_resultsFrom)
-        return;
-    TConcentrationInput now = readInputs();
-    now.ConcentrationUnitIndex = m_resultsFrom->input.ConcentrationUnitIndex;
-    if (now == m_resultsFrom->input && computeSettings() == m_resultsFrom->settings)
+    if (!m_presses.outOfDate(readInputs(), computeSettings()))
         return;
     for (std::size_t field = 0; field < m_resultFields.size(); ++field)
         setOutOfDate(field, true);
@@ -427,41 +423,27 @@ void TfSolutions::mOptionsSolventsFormulasClick()
 
 void TfSolutions::cobSoluteKindChange()
 {
-    static const char *const captions[] = { "Molarity", "Mol quantity", "Mass (weight)" };
-    static const char *const keys[] = { "molarity", "molqty", "mass" };
-    const int position = ui->cobSoluteKind->currentIndex();
-    if (position >= 0 && position <= 2) {
-        ui->laSoluteQty->setText(QString::fromLatin1(captions[position]));
-        FillQuantityUnits(keys[position]);
-        ui->edVolPercent->setEnabled(false);
-    } else {
-        ui->laSoluteQty->setText(QStringLiteral("Volume"));
-        FillQuantityUnits("volume");
-        ui->edVolPercent->setEnabled(true);
-    }
+    const TQuantityKindRow &kind = KindRow(QuantityKindAt(ui->cobSoluteKind->currentIndex()));
+    ui->laSoluteQty->setText(qt(kind.Caption));
+    FillQuantityUnits(kind);
+    ui->edVolPercent->setEnabled(kind.ReadsDensity);
 }
 
-void TfSolutions::FillQuantityUnits(const std::string &key)
+void TfSolutions::FillQuantityUnits(const TQuantityKindRow &kind)
 {
     ui->cobUSoluteQty->clear();
-    if (key == "molarity") {
+    if (kind.Units.empty()) {
         ui->cobUSoluteQty->hide();
         ui->laUSoluteQty->show();
         return;
     }
     ui->cobUSoluteQty->show();
     ui->laUSoluteQty->hide();
-    if (key == "molqty") {
-        ui->cobUSoluteQty->addItems({ QStringLiteral("mmol"), QStringLiteral("mol") });
-        ui->cobUSoluteQty->setCurrentIndex(1);
-    } else if (key == "mass") {
-        ui->cobUSoluteQty->addItems({ QStringLiteral("mg"), QStringLiteral("g"), QStringLiteral("kg") });
-        ui->cobUSoluteQty->setCurrentIndex(1);
-    } else {
-        ui->cobUSoluteQty->addItems(
-            { QStringLiteral("ml"), QStringLiteral("cl"), QStringLiteral("dl"), QStringLiteral("L") });
-        ui->cobUSoluteQty->setCurrentIndex(0);
-    }
+    QStringList units;
+    for (const TQuantityUnit &unit : kind.Units)
+        units.append(qt(unit.Name));
+    ui->cobUSoluteQty->addItems(units);
+    ui->cobUSoluteQty->setCurrentIndex(kind.DefaultUnit);
 }
 
 void TfSolutions::edSolventNameEditingDone()
@@ -477,20 +459,10 @@ void TfSolutions::edSolventNameEditingDone()
 void TfSolutions::cobUConcentrationChange()
 {
     describeUnits();
-    if (!m_concentrationWritten || !m_lastPress)
+    const std::optional<std::string> shown = m_presses.changeConcentrationUnit(ui->cobUConcentration->currentIndex());
+    if (!shown)
         return;
-    // The press's own number in the new unit, at the press's precision; the
-    // working follows, as if the press had been made with this unit.
-    TComputePress &press = *m_lastPress;
-    const int unit = ui->cobUConcentration->currentIndex();
-    const std::string shown = ConcentrationText(
-        m_values.SolutionConcentration, unit, press.Settings.ResultDecimals, press.Format.DecimalSeparator);
-    press.Input.ConcentrationUnitIndex = unit;
-    for (TWindowChange &change : press.Output.Changes) {
-        if (auto *result = std::get_if<TShowResult>(&change); result && result->Field == ResultField::Concentration)
-            result->Text = shown;
-    }
-    ui->edConcentration->setText(qt(shown));
+    ui->edConcentration->setText(qt(*shown));
     fitResults();
     refreshWorking();
 }
@@ -506,40 +478,30 @@ void TfSolutions::btConcentrationClick()
 {
     const TConcentrationInput input = readInputs();
     const TConcentrationSettings settings = computeSettings();
-    m_concentrationWritten = false;
     const TConcentrationOutput output = computeKept(input, settings);
-    bool wroteResults = false;
-    for (const TWindowChange &change : output.Changes) {
-        wroteResults = wroteResults || std::holds_alternative<TShowResult>(change);
+    for (const TWindowChange &change : output.Changes)
         std::visit([this](const auto &step) { play(step); }, change);
-    }
-    if (wroteResults)
-        m_resultsFrom = PressInputs { input, settings };
     describeUnits();
 }
 
 TConcentrationOutput TfSolutions::computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings)
 {
-    TComputePress &press = m_lastPress.emplace(TComputePress { input, settings, regionalNumbers(), {}, {}, {} });
     try {
-        press.Output = ComputeConcentration(input, settings, Elements, press.Format, m_values);
-    } catch (const ConvertError &error) {
-        press.ReadError = error.what();
-        press.Values = m_values;
+        const TConcentrationOutput output = m_presses.press(input, settings, Elements, regionalNumbers()).Output;
+        refreshWorking();
+        return output;
+    } catch (const ConvertError &) {
         refreshWorking();
         throw; // to the error report, as before
     }
-    press.Values = m_values;
-    refreshWorking();
-    return press.Output;
 }
 
 void TfSolutions::refreshWorking()
 {
     if (!m_working || !m_working->isVisible())
         return;
-    if (m_lastPress)
-        m_working->showLines(ExplainConcentration(*m_lastPress, Elements));
+    if (m_presses.lastPress())
+        m_working->showLines(ExplainConcentration(*m_presses.lastPress(), Elements));
     else
         m_working->showLines({ std::string(WorkingBeforeCompute) });
 }
@@ -548,8 +510,6 @@ void TfSolutions::play(const TShowResult &step)
 {
     m_resultFields[std::size_t(step.Field)]->setText(qt(step.Text));
     setOutOfDate(std::size_t(step.Field), false);
-    if (step.Field == ResultField::Concentration)
-        m_concentrationWritten = true;
     fitResults();
 }
 void TfSolutions::play(const TShowUnit &step)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "calc/compute.h"
-#include "calc/working.h"
+#include "calc/press.h"
 #include "chemdata/tables.h"
 #include "errorreport.h"
 #include "messagebox.h"
@@ -62,7 +61,7 @@ private:
     void FormCreate();
     void FillSolventList(
         const TSolvents &solvents, double density, std::int32_t listLength, std::int32_t decimals, bool formulasShown);
-    void FillQuantityUnits(const std::string &key);
+    void FillQuantityUnits(const TQuantityKindRow &kind);
 
     void edSoluteFormulaEditingDone();
     void edSolventNameEditingDone();
@@ -134,16 +133,7 @@ private:
     TElements Elements;
     TSolvents Solvents;
     TSettings m_settings;
-    TSolutionValues m_values;
-    std::optional<TComputePress> m_lastPress;
-
-    // What the results on the screen were computed from.
-    struct PressInputs {
-        TConcentrationInput input;
-        TConcentrationSettings settings;
-    };
-    std::optional<PressInputs> m_resultsFrom;
-    bool m_concentrationWritten = false; // by the last press
+    TPressRecord m_presses;
     std::array<bool, 15> m_outOfDate {};
     std::array<QString, 15> m_definitions; // the results' tooltips
 

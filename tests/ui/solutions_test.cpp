@@ -686,11 +686,33 @@ TEST_F(SolutionsWindow, ConcentrationUnitConvertsTheNumberItLabels)
         }
     }
 
-    // A press that did not write the concentration leaves it alone.
+    // A press that did not write the concentration leaves it to the press that did.
     type("edSoluteFormula", QStringLiteral("()"));
     compute();
     choose("cobUConcentration", QStringLiteral("mg/L"));
-    EXPECT_EQ(text("edConcentration"), "100");
+    EXPECT_EQ(text("edConcentration"), "100000");
+}
+
+TEST_F(SolutionsWindow, ConcentrationUnitConvertsAfterAPressThatStopped)
+{
+    start();
+    type("edSoluteFormula", QStringLiteral("NaCl"));
+    type("edSoluteQty", QStringLiteral("1"));
+    type("edSolventVolume", QStringLiteral("1"));
+    compute();
+    ASSERT_EQ(text("edConcentration"), "58.44");
+    choose("cobUConcentration", QStringLiteral("mg/L"));
+    EXPECT_EQ(text("edConcentration"), "58440");
+
+    // Stops at its message before it writes the concentration; then one that stops at a read fault.
+    type("edSoluteFormula", QStringLiteral("2H2O"));
+    compute();
+    choose("cobUConcentration", QStringLiteral("g/L"));
+    EXPECT_EQ(text("edConcentration"), "58.44");
+    type("edSolventVolume", QStringLiteral("abc"));
+    compute();
+    choose("cobUConcentration", QStringLiteral("mg/L"));
+    EXPECT_EQ(text("edConcentration"), "58440");
 }
 
 // Whether a result field shows its text as out of date.

@@ -1,6 +1,6 @@
 #include "windowtest.h"
 
-#include "calc/working.h"
+#include "calc/explain.h"
 #include "working.h"
 
 #include <QAccessible>
