@@ -140,7 +140,7 @@ void checkWorking(const TComputePress &press)
     const TConcentrationInput &input = press.Input;
     std::vector<std::string> quoted = { input.SoluteTypeText, std::string(KindRow(input.SoluteKind).ListText),
         input.SolventListText, input.SolventName, DigitsToSubscripts(SubscriptsToDigits(input.SoluteFormula)),
-        DigitsToSubscripts(SubscriptsToDigits(press.Settings.UseFormulas ? input.SolventListText : input.SolventName)),
+        DigitsToSubscripts(SubscriptsToDigits(SolventFormulaText(input, press.Settings.UseFormulas))),
         press.ReadError };
     for (const TWindowChange &change : press.Output.Changes) {
         if (const auto *message = std::get_if<TShowMessage>(&change))

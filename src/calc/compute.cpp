@@ -105,9 +105,15 @@ private:
 
 } // namespace
 
+SolventControl FormulaControl(bool formulasListed, bool customChosen)
+{
+    return formulasListed && !customChosen ? SolventControl::List : SolventControl::Field;
+}
+
 std::string_view SolventFormulaText(const TConcentrationInput &input, bool useFormulas)
 {
-    return useFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName;
+    return FormulaControl(useFormulas, input.SolventIsCustom) == SolventControl::List ? input.SolventListText
+                                                                                      : input.SolventName;
 }
 
 double ConcentrationInUnit(double gramsPerLitre, int unitIndex)

@@ -69,9 +69,13 @@ struct TSolutionValues {
 
 enum class InputField { SoluteFormula, SoluteDensity, SoluteQty, SolventDensity, SolventVolume };
 
-// The solvent's formula as Compute takes it: the list's text when the list
-// shows formulas, else the field beside it; a custom solvent's typed formula
-// in both forms.
+// The solvent control that holds the formula: the list when it lists formulas
+// and a listed solvent is chosen, else the field beside it, where a custom
+// solvent's formula is typed whatever the list shows.
+enum class SolventControl { List, Field };
+SolventControl FormulaControl(bool formulasListed, bool customChosen);
+
+// The solvent's formula as Compute takes it, from the control FormulaControl names.
 std::string_view SolventFormulaText(const TConcentrationInput &input, bool useFormulas);
 
 // The concentration's number in the unit at that position of its list:

@@ -9,7 +9,7 @@
 
 #include "windowtest.h"
 
-#include "dilution.h"
+#include "dilutionwindow.h"
 #include "help.h"
 #include "text/errors.h"
 #include "text/numberreader.h"

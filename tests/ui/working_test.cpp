@@ -1,7 +1,7 @@
 #include "windowtest.h"
 
 #include "calc/explain.h"
-#include "working.h"
+#include "workingwindow.h"
 
 #include <QAccessible>
 #include <QClipboard>
