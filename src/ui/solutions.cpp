@@ -24,9 +24,12 @@
 
 namespace {
 
-std::string text(const QLineEdit *field)
+// Shows the formula typed in the field with subscript digits.
+void showSubscripts(QLineEdit *field)
 {
-    return field->text().toStdString();
+    const QString subscripted = qt(DigitsToSubscripts(field->text().toStdString()));
+    if (subscripted != field->text())
+        field->setText(subscripted);
 }
 
 // Checks `chosen` and clears the others of its group.
@@ -250,11 +253,8 @@ void TfSolutions::cobSolventNameChange()
 
 void TfSolutions::edSolventNameEditingDone()
 {
-    if (ui->edSolventName->isReadOnly())
-        return;
-    const QString subscripted = qt(DigitsToSubscripts(text(ui->edSolventName)));
-    if (subscripted != ui->edSolventName->text())
-        ui->edSolventName->setText(subscripted);
+    if (!ui->edSolventName->isReadOnly())
+        showSubscripts(ui->edSolventName);
 }
 
 // A listed solvent shows its formula or name and its density in read-only
@@ -310,33 +310,25 @@ void TfSolutions::FillQuantityUnits(const TQuantityKindRow &kind)
 
 void TfSolutions::edSoluteFormulaEditingDone()
 {
-    const QString subscripted = qt(DigitsToSubscripts(text(ui->edSoluteFormula)));
-    if (subscripted != ui->edSoluteFormula->text())
-        ui->edSoluteFormula->setText(subscripted);
+    showSubscripts(ui->edSoluteFormula);
 }
 
 // Compute.
 
 void TfSolutions::btConcentrationClick()
 {
-    const TConcentrationInput input = readInputs();
-    const TConcentrationSettings settings = ComputeSettings(m_settings);
-    const TConcentrationOutput output = computeKept(input, settings);
+    TConcentrationOutput output;
+    try {
+        output
+            = m_presses.press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers()).Output;
+    } catch (const ConvertError &) {
+        refreshWorking(); // the working tells where the press stopped
+        throw; // to the error report
+    }
+    refreshWorking();
     for (const TWindowChange &change : output.Changes)
         std::visit([this](const auto &step) { play(step); }, change);
     describeUnits();
-}
-
-TConcentrationOutput TfSolutions::computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings)
-{
-    try {
-        const TConcentrationOutput output = m_presses.press(input, settings, Elements, regionalNumbers()).Output;
-        refreshWorking();
-        return output;
-    } catch (const ConvertError &) {
-        refreshWorking();
-        throw; // to the error report, as before
-    }
 }
 
 void TfSolutions::play(const TShowResult &step)
@@ -362,16 +354,11 @@ void TfSolutions::play(const TFocusInput &step)
     m_inputFields[std::size_t(step.Field)]->setFocus();
 }
 
-TConcentrationInput TfSolutions::readInputs() const
-{
-    return ReadComputeInput(*ui);
-}
-
 // Once a Compute has written results, any change of what it would read marks
 // them all out of date (TPressRecord::outOfDate).
 void TfSolutions::noteInputChange()
 {
-    if (!m_presses.outOfDate(readInputs(), ComputeSettings(m_settings)))
+    if (!m_presses.outOfDate(ReadComputeInput(*ui), ComputeSettings(m_settings)))
         return;
     for (TResultEdit *result : m_resultFields)
         result->setOutOfDate(true);

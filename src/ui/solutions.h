@@ -85,13 +85,11 @@ private:
 
     // Compute
     void btConcentrationClick();
-    TConcentrationOutput computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings);
     void play(const TShowResult &step);
     void play(const TShowUnit &step);
     void play(const TEnableNormality &step);
     void play(const TShowMessage &step);
     void play(const TFocusInput &step);
-    TConcentrationInput readInputs() const;
     void noteInputChange();
     void fitResults();
     void describeUnits();
