@@ -1,5 +1,23 @@
 #pragma once
 
+// The main window TfSolutions. solutions.cpp holds its reactions, grouped by
+// subject under a one-line heading each:
+//
+//   start and exit           the constructor's steps, FormCreate, File > Exit
+//   the solvent list         filling it, choosing a solvent, the custom solvent's formula
+//   the quantity kind        the kind's caption and units, the solute formula's subscripts
+//   Compute                  the press and its steps played on the window, results
+//                            out of date, the concentration unit
+//   the options              Options > Solvents list, Atomic mass, Density, Calculation values
+//   help                     Help > Help, Help > About
+//   copy, working, dilution  Edit > Copy results, Tools > Show working, Tools > Dilution
+//
+// Elsewhere: the result fields (TResultEdit, resultedit.h), the grid's
+// helpers (fieldgrid.h), how the form is dressed and read (solutionsform.h),
+// the secondary windows' base (toolwindow.h), and in the core the press record
+// and the tables of kinds and result fields (calc/press.h, calc/quantities.h,
+// calc/resultfields.h).
+
 #include "calc/press.h"
 #include "chemdata/tables.h"
 #include "errorreport.h"
@@ -26,20 +44,6 @@ class TResultEdit;
 
 // The main window: solute and solvent inputs, the results, and the menus.
 // Reactions read the controls, call the core and write the controls back.
-// solutions.cpp holds them grouped by subject:
-//
-//   start and exit       the constructor's steps, FormCreate, File > Exit
-//   the solvent list     filling it, choosing a solvent, the custom solvent's formula
-//   the quantity kind    the kind's caption and units, the solute formula's subscripts
-//   Compute              the press, its steps played on the window, out-of-date results,
-//                        the concentration unit
-//   the options          Options > Solvents list, Atomic mass, Density, Calculation values
-//   help                 Help > Help, Help > About
-//   copy, working, dilution   Edit > Copy results, Tools > Show working, Tools > Dilution
-//
-// Result fields are TResultEdit (resultedit.h); the grid's helpers are in
-// fieldgrid.h; the press record and the tables of kinds and result fields are
-// in the core (calc/press.h, calc/quantities.h, calc/resultfields.h).
 class TfSolutions : public QMainWindow {
     Q_OBJECT
 
