@@ -1,5 +1,5 @@
 #include "calc/compute.h"
-#include "calc/working.h"
+#include "calc/explain.h"
 #include "discard.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +19,7 @@ struct Example {
 const std::array<Example, 4> Examples = { {
     { "NaCl, molarity 5.3, 0.25 L water",
         { .SoluteFormula = "NaCl",
-            .SoluteKindIndex = 0,
-            .SoluteKindText = "molarity",
+            .SoluteKind = QuantityKind::Molarity,
             .SoluteDensity = "",
             .SoluteQty = "5.3",
             .SolventListText = "water",
@@ -29,8 +28,7 @@ const std::array<Example, 4> Examples = { {
             .SolventVolume = "0.25" } },
     { "I2, 506.25 g, 1 L CH2Cl2 at 1.33",
         { .SoluteFormula = "I2",
-            .SoluteKindIndex = 2,
-            .SoluteKindText = "mass (weight)",
+            .SoluteKind = QuantityKind::Mass,
             .SoluteDensity = "",
             .SoluteQty = "506.25",
             .SoluteUnitIndex = 1,
@@ -42,8 +40,7 @@ const std::array<Example, 4> Examples = { {
         { .SoluteFormula = "H3PO4",
             .SoluteTypeIndex = 1,
             .SoluteTypeText = "mineral acid",
-            .SoluteKindIndex = 2,
-            .SoluteKindText = "mass (weight)",
+            .SoluteKind = QuantityKind::Mass,
             .SoluteDensity = "",
             .SoluteQty = "24.5",
             .SoluteUnitIndex = 1,
@@ -53,8 +50,7 @@ const std::array<Example, 4> Examples = { {
             .SolventVolume = "0.5" } },
     { "CH3CH2OH, 90 ml at 0.789, 0.66 L water",
         { .SoluteFormula = "CH3CH2OH",
-            .SoluteKindIndex = 3,
-            .SoluteKindText = "volume",
+            .SoluteKind = QuantityKind::Volume,
             .SoluteDensity = "0.789",
             .SoluteQty = "90",
             .SoluteUnitIndex = 0,

@@ -1,7 +1,8 @@
 // The whole of "Compute" over arbitrary field texts, list positions and
 // settings, and the working explained from the press. The input is text, one item a line, in this order (missing lines
-// keep the window's defaults; an empty kind or characteristic text takes the
-// list's text at the position):
+// keep the window's defaults; an empty characteristic text takes the list's
+// text at the position; the kind is the one its text names, else the one at
+// its position, and the press carries it once):
 //
 //   solute formula, characteristic position, characteristic text,
 //   kind position, kind text, solute density, solute quantity, unit position,
@@ -10,7 +11,7 @@
 //   mass-volume unit, use formulas (1 or 0), decimal separator ("." or ",")
 
 #include "calc/compute.h"
-#include "calc/working.h"
+#include "calc/explain.h"
 #include "changes.h"
 #include "check.h"
 #include "chemdata/tables.h"
@@ -137,9 +138,9 @@ void checkWorking(const TComputePress &press)
     const std::vector<std::string> lines = ExplainConcentration(press, ShippedElements());
     FUZZ_CHECK(!lines.empty());
     const TConcentrationInput &input = press.Input;
-    std::vector<std::string> quoted = { input.SoluteTypeText, input.SoluteKindText, input.SolventListText,
-        input.SolventName, DigitsToSubscripts(SubscriptsToDigits(input.SoluteFormula)),
-        DigitsToSubscripts(SubscriptsToDigits(press.Settings.UseFormulas ? input.SolventListText : input.SolventName)),
+    std::vector<std::string> quoted = { input.SoluteTypeText, std::string(KindRow(input.SoluteKind).ListText),
+        input.SolventListText, input.SolventName, DigitsToSubscripts(SubscriptsToDigits(input.SoluteFormula)),
+        DigitsToSubscripts(SubscriptsToDigits(SolventFormulaText(input, press.Settings.UseFormulas))),
         press.ReadError };
     for (const TWindowChange &change : press.Output.Changes) {
         if (const auto *message = std::get_if<TShowMessage>(&change))
@@ -163,7 +164,6 @@ void checkWorking(const TComputePress &press)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static const std::vector<std::string> characteristics = { "none", "mineral acid", "organic acid", "mineral base" };
-    static const std::vector<std::string> kinds = { "molarity", "mol quantity", "mass (weight)", "volume" };
 
     std::vector<std::string> item = lines(std::string_view(reinterpret_cast<const char *>(data), size));
     item.resize(std::max<std::size_t>(item.size(), 17));
@@ -172,8 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input.SoluteFormula = item[0];
     input.SoluteTypeIndex = wholeNumber(item[1]);
     input.SoluteTypeText = item[2].empty() ? entry(characteristics, input.SoluteTypeIndex) : item[2];
-    input.SoluteKindIndex = wholeNumber(item[3]);
-    input.SoluteKindText = item[4].empty() ? entry(kinds, input.SoluteKindIndex) : item[4];
+    input.SoluteKind = item[4].empty() ? QuantityKindAt(wholeNumber(item[3])) : QuantityKindOf(item[4]);
     input.SoluteDensity = item[5];
     input.SoluteQty = item[6];
     input.SoluteUnitIndex = wholeNumber(item[7]);
@@ -201,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         press.ReadError = error.what();
         checkWorking(press);
         std::vector<const std::string *> read = { &input.SoluteQty, &input.SolventDensity, &input.SolventVolume };
-        if (input.SoluteKindIndex == 3)
+        if (KindRow(input.SoluteKind).ReadsDensity)
             read.push_back(&input.SoluteDensity);
         const std::string message = error.what();
         FUZZ_CHECK(std::any_of(read.begin(), read.end(), [&](const std::string *field) {

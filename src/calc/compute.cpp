@@ -45,21 +45,6 @@ std::string_view characterAt(std::string_view text, std::size_t pos)
     return text.substr(pos, end - pos);
 }
 
-double toBaseUnit(double quantity, QuantityKind kind, int unit)
-{
-    if (kind == QuantityKind::Volume) {
-        constexpr double litres[] = { 0.001, 0.01, 0.1, 1.0 };
-        return unit >= 0 && unit <= 3 ? quantity * litres[unit] : quantity;
-    }
-    if (kind == QuantityKind::MolQuantity || kind == QuantityKind::Mass) {
-        if (unit == 0)
-            return quantity * 0.001;
-        if (unit == 2)
-            return quantity * 1000;
-    }
-    return quantity;
-}
-
 // Collects the changes in order; the parser's and the molar mass's messages
 // arrive through the reporter interface and take their place among the writes.
 class ChangeList : public MessageReporter {
@@ -120,20 +105,15 @@ private:
 
 } // namespace
 
-QuantityKind QuantityKindOf(std::string_view text)
+SolventControl FormulaControl(bool formulasListed, bool customChosen)
 {
-    if (text == "mol quantity")
-        return QuantityKind::MolQuantity;
-    if (text == "mass (weight)")
-        return QuantityKind::Mass;
-    if (text == "volume")
-        return QuantityKind::Volume;
-    return QuantityKind::Molarity;
+    return formulasListed && !customChosen ? SolventControl::List : SolventControl::Field;
 }
 
 std::string_view SolventFormulaText(const TConcentrationInput &input, bool useFormulas)
 {
-    return useFormulas && !input.SolventIsCustom ? input.SolventListText : input.SolventName;
+    return FormulaControl(useFormulas, input.SolventIsCustom) == SolventControl::List ? input.SolventListText
+                                                                                      : input.SolventName;
 }
 
 double ConcentrationInUnit(double gramsPerLitre, int unitIndex)
@@ -157,12 +137,13 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
         out.focus(field);
         return output;
     };
-    constexpr int Volume = 3;
+    const QuantityKind kind = input.SoluteKind;
+    const bool readsDensity = KindRow(kind).ReadsDensity;
 
     if (input.SoluteFormula.empty())
         return refuse("You must enter a solute!", InputField::SoluteFormula);
     const std::string formula = SubscriptsToDigits(input.SoluteFormula);
-    if (input.SoluteKindIndex == Volume) {
+    if (readsDensity) {
         values.SoluteDensity = TextToFloat(input.SoluteDensity, format);
         if (!(values.SoluteDensity > 0))
             return refuse("Missing or invalid solute density!", InputField::SoluteDensity);
@@ -184,8 +165,7 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
     out.write(ResultField::SolventMolWeight, values.SolventMolWeight);
 
-    const QuantityKind kind = QuantityKindOf(input.SoluteKindText);
-    values.SoluteQuantity = toBaseUnit(values.SoluteQuantity, kind, input.SoluteUnitIndex);
+    values.SoluteQuantity = InBaseUnit(values.SoluteQuantity, kind, input.SoluteUnitIndex);
 
     for (std::size_t i = 0; i < formula.size(); ++i) {
         if (!allowedInFormula(formula[i])) {
@@ -249,14 +229,14 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     values.MolePercent = 100 * values.MoleFraction;
     const double soluteGrams = values.SolutionConcentration * V;
     values.MassPercent = ratio(soluteGrams, soluteGrams + values.SolventMass) * 100;
-    if (input.SoluteKindIndex == Volume)
+    if (readsDensity)
         values.VolumePercent = Q / (Q + V) * 100;
     values.MassVolumePercent = settings.MassVolumeUnit == "mg/dl" ? 1000 * values.SolutionConcentration / 10
                                                                   : values.SolutionConcentration / 10;
     out.write(ResultField::MolPercent, values.MolePercent);
     out.write(ResultField::MassPercent, values.MassPercent);
     out.clear(ResultField::VolPercent);
-    if (input.SoluteKindIndex == Volume)
+    if (readsDensity)
         out.write(ResultField::VolPercent, values.VolumePercent);
     out.write(ResultField::MassVolPercent, values.MassVolumePercent);
 

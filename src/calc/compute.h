@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/quantities.h"
+#include "calc/resultfields.h"
 #include "chemdata/tables.h"
 #include "text/messages.h"
 #include "text/numberreader.h"
@@ -17,8 +19,7 @@ struct TConcentrationInput {
     std::string SoluteFormula; // may hold subscript digits
     int SoluteTypeIndex = 0; // 0 "none", else an acid or base
     std::string SoluteTypeText = "none";
-    int SoluteKindIndex = 0; // 0 molarity, 1 mol quantity, 2 mass (weight), 3 volume
-    std::string SoluteKindText = "molarity";
+    QuantityKind SoluteKind = QuantityKind::Molarity; // the "Quantity is" list's choice, once
     std::string SoluteDensity; // g/ml, read for a volume only
     std::string SoluteQty;
     int SoluteUnitIndex = -1; // position in the unit list of the kind
@@ -66,43 +67,15 @@ struct TSolutionValues {
     double MassVolumePercent = 0; // in the mass-volume unit
 };
 
-enum class ResultField {
-    SolventMolWeight,
-    SoluteMolWeight,
-    SolventMass,
-    SoluteMass,
-    QtySolute,
-    QtySolvent,
-    Molarity,
-    Molality,
-    Concentration,
-    MolFractSolute,
-    MolPercent,
-    MassPercent,
-    VolPercent,
-    MassVolPercent,
-    Normality,
-};
-
-// The results as the window reads them: the three columns one after the other.
-inline constexpr std::array<ResultField, 13> ResultsInWindowOrder = { ResultField::QtySolute, ResultField::QtySolvent,
-    ResultField::SoluteMass, ResultField::SolventMass, ResultField::MolFractSolute, ResultField::Concentration,
-    ResultField::Molarity, ResultField::Molality, ResultField::Normality, ResultField::MolPercent,
-    ResultField::MassPercent, ResultField::VolPercent, ResultField::MassVolPercent };
-
-enum class UnitLabel { SolventMass, SoluteMass, QtySolute, QtySolvent };
-
 enum class InputField { SoluteFormula, SoluteDensity, SoluteQty, SolventDensity, SolventVolume };
 
-enum class QuantityKind { Molarity, MolQuantity, Mass, Volume };
+// The solvent control that holds the formula: the list when it lists formulas
+// and a listed solvent is chosen, else the field beside it, where a custom
+// solvent's formula is typed whatever the list shows.
+enum class SolventControl { List, Field };
+SolventControl FormulaControl(bool formulasListed, bool customChosen);
 
-// The kind by the text of its list entry: "mol quantity", "mass (weight)",
-// "volume"; any other text counts as a molarity.
-QuantityKind QuantityKindOf(std::string_view kindText);
-
-// The solvent's formula as Compute takes it: the list's text when the list
-// shows formulas, else the field beside it; a custom solvent's typed formula
-// in both forms.
+// The solvent's formula as Compute takes it, from the control FormulaControl names.
 std::string_view SolventFormulaText(const TConcentrationInput &input, bool useFormulas);
 
 // The concentration's number in the unit at that position of its list:

@@ -49,7 +49,6 @@ void appendEscaped(std::string &html, std::string_view text)
 
 TResultsTable ResultsTable(const TShownWindow &window)
 {
-    constexpr int Volume = 3;
     std::vector<SidedRow> rows;
     auto add = [&rows](const TShownField &field, Side side) {
         rows.push_back({ { field.Caption, field.Text, field.Unit }, side });
@@ -58,7 +57,7 @@ TResultsTable ResultsTable(const TShownWindow &window)
     add(window.SoluteFormula, Side::Solute);
     add(window.SoluteKind, Side::Solute);
     add(window.SoluteQuantity, Side::Solute);
-    if (window.SoluteKindIndex == Volume)
+    if (KindRow(window.Kind).ReadsDensity)
         add(window.SoluteDensity, Side::Solute);
     add(window.FormulasListed ? window.SolventField : window.SolventList, Side::Solvent);
     add(window.FormulasListed ? window.SolventList : window.SolventField, Side::Solvent);

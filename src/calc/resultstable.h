@@ -21,7 +21,7 @@ struct TShownWindow {
     TShownField SoluteKind; // "Quantity is" and the list's text
     TShownField SoluteQuantity; // caption, text, and the unit label or the unit list's text
     TShownField SoluteDensity; // a row only while the quantity is a volume
-    int SoluteKindIndex = 0; // 3 for a volume
+    QuantityKind Kind = QuantityKind::Molarity; // the choice of the "Quantity is" list
     TShownField SolventList; // the solvent list: names, or formulas when FormulasListed
     TShownField SolventField; // the field beside it: the other form
     bool FormulasListed = false;

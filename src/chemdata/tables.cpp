@@ -155,3 +155,14 @@ void ReadSolvents(TSolvents &solvents, const std::filesystem::path &folder)
     solvents.clear();
     parseSolvents(solvents, readDataFile(folder, SolventsFileName));
 }
+
+const TElement *FindElement(const TElements &elements, std::string_view symbol)
+{
+    const char first = symbol.empty() ? '\0' : symbol[0];
+    for (const TElement &element : elements) {
+        // The first letters settle most candidates; an empty symbol's is '\0'.
+        if (element.Symbol[0] == first && element.Symbol == symbol)
+            return &element;
+    }
+    return nullptr;
+}

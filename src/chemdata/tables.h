@@ -15,6 +15,10 @@ struct TElement {
 };
 using TElements = std::vector<TElement>;
 
+// The element of that symbol, by exact comparison; the first match wins, and
+// nullptr when none matches.
+const TElement *FindElement(const TElements &elements, std::string_view symbol);
+
 struct TSolvent {
     std::string Name; // as stored; may end with "*", which the list does not show
     std::string Formula; // plain digits: H2O

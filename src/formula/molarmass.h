@@ -5,6 +5,8 @@
 #include "text/messages.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // The molecular weight in g/mol: each atomic mass rounded to `decimals`
 // places first, then times its count, summed in entry order. With H 1.00794,
@@ -18,3 +20,10 @@
 // A symbol is looked up by exact comparison; the first matching element wins.
 double MolecularWeight(
     const TMoleculeAtoms &atoms, const TElements &elements, std::int32_t decimals, MessageReporter &reporter);
+
+// Why MolecularWeight of a formula with plain digits comes to 0, for the
+// working; empty when nothing explains it. `side` names the formula:
+//
+//   "", "solute"      -> "the solute formula is empty"
+//   "NaXx", "solute"  -> "Xx is not in the element table"
+std::string ZeroWeightReason(std::string_view plainFormula, std::string_view side, const TElements &elements);

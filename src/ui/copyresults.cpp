@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMimeData>
 
 namespace {
@@ -54,32 +53,26 @@ TShownWindow ReadShownWindow(const Ui::TfSolutions &ui, bool formulasListed)
         ui.cobUSoluteQty->isVisibleTo(ui.centralWidget) ? str(ui.cobUSoluteQty->currentText())
                                                         : unitOf(ui.laUSoluteQty));
     window.SoluteDensity = shown(ui.laSoluteDensity, ui.edSoluteDensity, unitOf(ui.laUSoluteDensity));
-    window.SoluteKindIndex = ui.cobSoluteKind->currentIndex();
+    window.Kind = QuantityKindAt(ui.cobSoluteKind->currentIndex());
     window.SolventList = shown(ui.laSolventName1, ui.cobSolventName);
     window.SolventField = shown(ui.laSolventName2, ui.edSolventName);
     window.FormulasListed = formulasListed;
     window.SolventDensity = shown(ui.laSolventDensity, ui.edSolventDensity, unitOf(ui.laUSolventDensity));
     window.SolventVolume = shown(ui.laSolventQty, ui.edSolventVolume, unitOf(ui.laUSolventQty));
 
-    using enum ResultField;
-    auto result = [&window](ResultField field, const QLabel *label, const QLineEdit *edit, std::string unit) {
-        window.Results[std::size_t(field)] = shown(label, edit, std::move(unit));
+    const auto unitShown = [&ui](std::string_view name) -> std::string {
+        if (name.empty())
+            return {}; // the molecular weights and the mole fraction show none
+        const QString objectName = QString::fromLatin1(name);
+        if (const auto *list = ui.centralWidget->findChild<QComboBox *>(objectName))
+            return str(list->currentText());
+        return unitOf(ui.centralWidget->findChild<QLabel *>(objectName));
     };
-    result(SolventMolWeight, ui.laSolventMolWeight, ui.edSolventMolWeight, {});
-    result(SoluteMolWeight, ui.laSoluteMolWeight, ui.edSoluteMolWeight, {});
-    result(SolventMass, ui.laSolventMass, ui.edSolventMass, unitOf(ui.laSolventUMass));
-    result(SoluteMass, ui.laSoluteMass, ui.edSoluteMass, unitOf(ui.laSoluteUMass));
-    result(QtySolute, ui.laQtySolute, ui.edQtySolute, unitOf(ui.laUQtySolute));
-    result(QtySolvent, ui.laQtySolvent, ui.edQtySolvent, unitOf(ui.laUQtySolvent));
-    result(Molarity, ui.laMolarity, ui.edMolarity, unitOf(ui.laUMolarity));
-    result(Molality, ui.laMolality, ui.edMolality, unitOf(ui.laUMolality));
-    result(Concentration, ui.laConcentration, ui.edConcentration, str(ui.cobUConcentration->currentText()));
-    result(MolFractSolute, ui.laMolFractSolute, ui.edMolFractSolute, {});
-    result(MolPercent, ui.laMolPercent, ui.edMolPercent, unitOf(ui.laUMolPercent));
-    result(MassPercent, ui.laMassPercent, ui.edMassPercent, unitOf(ui.laUMassPercent));
-    result(VolPercent, ui.laVolPercent, ui.edVolPercent, unitOf(ui.laUVolPercent));
-    result(MassVolPercent, ui.laMassVolPercent, ui.edMassVolPercent, unitOf(ui.laUMassVolPercent));
-    result(Normality, ui.laNormality, ui.edNormality, unitOf(ui.laUNormality));
+    for (const TResultFieldRow &row : ResultFields) {
+        window.Results[std::size_t(row.Field)]
+            = shown(ui.centralWidget->findChild<QLabel *>(QString::fromLatin1(row.LabelName)),
+                ui.centralWidget->findChild<QLineEdit *>(QString::fromLatin1(row.FieldName)), unitShown(row.UnitName));
+    }
     return window;
 }
 
@@ -89,19 +82,4 @@ void PutOnClipboard(const TResultsTable &table)
     data->setText(QString::fromStdString(ResultsPlainText(table)));
     data->setHtml(QString::fromStdString(ResultsHtml(table)));
     QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void OfferCopyAll(QLineEdit *field, std::function<void()> copyAll)
-{
-    field->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(field, &QWidget::customContextMenuRequested, field, [field, copyAll](const QPoint &at) {
-        QMenu *menu = field->createStandardContextMenu();
-        menu->setObjectName(QStringLiteral("mResultContext"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSeparator();
-        QAction *item = menu->addAction(QStringLiteral("Copy all results"));
-        item->setObjectName(QStringLiteral("mResultContextCopyAll"));
-        QObject::connect(item, &QAction::triggered, field, copyAll);
-        menu->popup(field->mapToGlobal(at));
-    });
 }

@@ -2,12 +2,9 @@
 
 #include "calc/resultstable.h"
 
-#include <functional>
-
 namespace Ui {
 class TfSolutions;
 }
-class QLineEdit;
 
 // The inputs and results of the main window as it shows them: captions
 // without their mnemonic marks, texts, and unit labels or unit lists.
@@ -15,6 +12,3 @@ TShownWindow ReadShownWindow(const Ui::TfSolutions &ui, bool formulasListed);
 
 // Puts the table on the clipboard twice: as tab-separated plain text and as HTML.
 void PutOnClipboard(const TResultsTable &table);
-
-// Adds "Copy all results" under the usual entries of the field's context menu.
-void OfferCopyAll(QLineEdit *field, std::function<void()> copyAll);

@@ -1,6 +1,6 @@
 #include "datafolder.h"
 
-#include "fields.h"
+#include "qttext.h"
 
 #include "chemdata/tables.h"
 

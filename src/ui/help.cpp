@@ -2,12 +2,11 @@
 
 #include "ui_help.h"
 
-#include "fields.h"
+#include "qttext.h"
 
 #include "text/subscripts.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -109,13 +108,11 @@ constexpr qsizetype LongestKeptLine = 126;
 
 } // namespace
 
-TfHelp::TfHelp(QWidget *parent)
-    : QWidget(parent)
+TfHelp::TfHelp(QWidget *mainWindow)
+    : TToolWindow(mainWindow)
     , ui(std::make_unique<Ui::TfHelp>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
     move(126, 130);
 
     // The underlines and the indented continuation lines count characters.
@@ -167,16 +164,6 @@ void TfHelp::FormCreate()
     // leaving CH3CH₂OH; its other digits follow, so it reads CH₃CH₂OH.
     text.replace(QStringLiteral("CH3CH") + two + QStringLiteral("OH"), qt(DigitsToSubscripts("CH3CH2OH")));
     ui->edHelp->setPlainText(text);
-}
-
-// Escape closes the help, as it does every secondary window.
-void TfHelp::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        btCloseClick();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TfHelp::btCloseClick()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "toolwindow.h"
 
 #include <memory>
 #include <string_view>
@@ -12,19 +12,16 @@ class TfHelp;
 // The usage help, shown and hidden from the main window's Help menu. The main
 // window builds it on the first Help > Help and keeps it from then on: closing
 // it only hides it, with its text, place and scroll position kept for the next
-// showing, and never ends the program.
-class TfHelp : public QWidget {
+// showing.
+class TfHelp : public TToolWindow {
     Q_OBJECT
 
 public:
     // LATIN SUBSCRIPT SMALL LETTER I, for the "i" of "Hi", "(OH)i" and "(COOH)i".
     static constexpr std::string_view SubscriptI = "\u1D62";
 
-    explicit TfHelp(QWidget *parent = nullptr);
+    explicit TfHelp(QWidget *mainWindow);
     ~TfHelp() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();

@@ -1,6 +1,6 @@
 #include "messagebox.h"
 
-#include "fields.h"
+#include "qttext.h"
 
 #include <QMessageBox>
 #include <QString>

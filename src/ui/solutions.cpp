@@ -2,29 +2,34 @@
 
 #include "ui_solutions.h"
 
+#include "calc/explain.h"
 #include "chemdata/solventlist.h"
 #include "copyresults.h"
-#include "dilution.h"
-#include "fields.h"
+#include "dilutionwindow.h"
+#include "fieldgrid.h"
 #include "help.h"
+#include "qttext.h"
+#include "resultedit.h"
+#include "solutionsform.h"
 #include "text/errors.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
-#include "working.h"
+#include "workingwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLocale>
 #include <QSignalBlocker>
-#include <QStyle>
 
 #include <variant>
 
 namespace {
 
-std::string text(const QLineEdit *field)
+// Shows the formula typed in the field with subscript digits.
+void showSubscripts(QLineEdit *field)
 {
-    return field->text().toStdString();
+    const QString subscripted = qt(DigitsToSubscripts(field->text().toStdString()));
+    if (subscripted != field->text())
+        field->setText(subscripted);
 }
 
 // Checks `chosen` and clears the others of its group.
@@ -35,6 +40,8 @@ void checkOnly(QAction *chosen, std::initializer_list<QAction *> group)
 }
 
 } // namespace
+
+// Start and exit.
 
 TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget *parent)
     : QMainWindow(parent)
@@ -48,29 +55,41 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint);
     move(64, 60);
-    styleFields();
-    // The desktop's own keys; a desktop that binds none (Windows has no key to
-    // quit) still gets the usual Ctrl+Q and F1.
-    const auto standardKeys = [](QKeySequence::StandardKey key, const QKeySequence &usual) {
-        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-        return keys.isEmpty() ? QList<QKeySequence> { usual } : keys;
-    };
-    ui->mFileExit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    ui->mHelpHelp->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     ui->cobSolventName->setCurrentIndex(-1); // one empty choice, none selected, until the first fill
+    styleFields();
+    labelFields();
+    wireInputs();
+    wireMenus();
+    react(&TfSolutions::FormCreate);
+}
 
-    m_resultFields = { ui->edSolventMolWeight, ui->edSoluteMolWeight, ui->edSolventMass, ui->edSoluteMass,
-        ui->edQtySolute, ui->edQtySolvent, ui->edMolarity, ui->edMolality, ui->edConcentration, ui->edMolFractSolute,
-        ui->edMolPercent, ui->edMassPercent, ui->edVolPercent, ui->edMassVolPercent, ui->edNormality };
+TfSolutions::~TfSolutions() = default;
+
+void TfSolutions::styleFields()
+{
+    for (const TResultFieldRow &row : ResultFields)
+        m_resultFields[std::size_t(row.Field)] = findChild<TResultEdit *>(qt(row.FieldName));
     m_unitLabels = { ui->laSolventUMass, ui->laSoluteUMass, ui->laUQtySolute, ui->laUQtySolvent };
     m_inputFields
         = { ui->edSoluteFormula, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventDensity, ui->edSolventVolume };
-    for (std::size_t field = 0; field < m_resultFields.size(); ++field)
-        m_definitions[field] = m_resultFields[field]->toolTip();
-    labelFields();
-    for (QLineEdit *field : m_resultFields)
-        OfferCopyAll(field, [this] { react(&TfSolutions::mEditCopyResultsClick); });
+    m_numberFields.assign(m_resultFields.begin(), m_resultFields.end());
+    m_numberFields.insert(
+        m_numberFields.end(), { ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventDensity, ui->edSolventVolume });
 
+    StyleSolutionsForm(*ui, this, m_numberFields);
+}
+
+// Each caption is its field's buddy, for the screen reader's label-for; each
+// result tells its unit as its accessible description.
+void TfSolutions::labelFields()
+{
+    SetCaptionBuddies(ui->loFields);
+    describeUnits();
+    NameOptionsSeparators(*ui);
+}
+
+void TfSolutions::wireInputs()
+{
     connect(ui->edSoluteFormula, &QLineEdit::editingFinished, this,
         [this] { react(&TfSolutions::edSoluteFormulaEditingDone); });
     connect(ui->edSolventName, &QLineEdit::editingFinished, this,
@@ -105,6 +124,21 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
             react(&TfSolutions::btConcentrationClick);
         });
     }
+    for (TResultEdit *result : m_resultFields)
+        connect(result, &TResultEdit::copyAllRequested, this, [this] { react(&TfSolutions::mEditCopyResultsClick); });
+}
+
+void TfSolutions::wireMenus()
+{
+    // The desktop's own keys; a desktop that binds none (Windows has no key to
+    // quit) still gets the usual Ctrl+Q and F1.
+    const auto standardKeys = [](QKeySequence::StandardKey key, const QKeySequence &usual) {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+        return keys.isEmpty() ? QList<QKeySequence> { usual } : keys;
+    };
+    ui->mFileExit->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    ui->mHelpHelp->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+
     connectItem(ui->mFileExit, &TfSolutions::mFileExitClick);
     connectItem(ui->mOptionsSolventsShort, &TfSolutions::mOptionsSolventsShortClick);
     connectItem(ui->mOptionsSolventsLong, &TfSolutions::mOptionsSolventsLongClick);
@@ -126,105 +160,12 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     connectItem(ui->mToolsDilution, &TfSolutions::mToolsDilutionClick);
     connectItem(ui->mHelpHelp, &TfSolutions::mHelpHelpClick);
     connectItem(ui->mHelpAbout, &TfSolutions::mHelpAboutClick);
-
-    react(&TfSolutions::FormCreate);
 }
-
-TfSolutions::~TfSolutions() = default;
 
 void TfSolutions::react(void (TfSolutions::*reaction)())
 {
     RunReported(m_errors, [&] { (this->*reaction)(); });
     noteInputChange();
-}
-
-TConcentrationInput TfSolutions::readInputs() const
-{
-    TConcentrationInput input;
-    input.SoluteFormula = text(ui->edSoluteFormula);
-    input.SoluteTypeIndex = ui->cobSoluteType->currentIndex();
-    input.SoluteTypeText = ui->cobSoluteType->currentText().toStdString();
-    input.SoluteKindIndex = ui->cobSoluteKind->currentIndex();
-    input.SoluteKindText = ui->cobSoluteKind->currentText().toStdString();
-    input.SoluteDensity = text(ui->edSoluteDensity);
-    input.SoluteQty = text(ui->edSoluteQty);
-    input.SoluteUnitIndex = ui->cobUSoluteQty->currentIndex();
-    input.SolventListText = ui->cobSolventName->currentText().toStdString();
-    input.SolventIsCustom = ui->cobSolventName->currentIndex() == 0;
-    input.SolventName = text(ui->edSolventName);
-    input.SolventDensity = text(ui->edSolventDensity);
-    input.SolventVolume = text(ui->edSolventVolume);
-    input.ConcentrationUnitIndex = ui->cobUConcentration->currentIndex();
-    return input;
-}
-
-TConcentrationSettings TfSolutions::computeSettings() const
-{
-    return { m_settings.AtomDecimals, m_settings.DensityDecimals, m_settings.ResultDecimals, m_settings.MassVolumeUnit,
-        m_settings.UseFormulas };
-}
-
-// Once a Compute has written results, any change of what it would read marks
-// them all out of date. The concentration unit is left out: a change of it
-// rewrites the concentration instead.
-void TfSolutions::noteInputChange()
-{
-    if (!m_resultsFrom)
-        return;
-    TConcentrationInput now = readInputs();
-    now.ConcentrationUnitIndex = m_resultsFrom->input.ConcentrationUnitIndex;
-    if (now == m_resultsFrom->input && computeSettings() == m_resultsFrom->settings)
-        return;
-    for (std::size_t field = 0; field < m_resultFields.size(); ++field)
-        setOutOfDate(field, true);
-}
-
-void TfSolutions::setOutOfDate(std::size_t field, bool outOfDate)
-{
-    if (m_outOfDate[field] == outOfDate)
-        return;
-    m_outOfDate[field] = outOfDate;
-    QLineEdit *edit = m_resultFields[field];
-    setResultLook(edit, true, outOfDate);
-    const QString &base = m_definitions[field];
-    const QString update = QStringLiteral("Press Compute to update.");
-    edit->setToolTip(outOfDate ? (base.isEmpty() ? update : base + QLatin1Char('\n') + update) : base);
-}
-
-int TfSolutions::gridColumn(QWidget *widget) const
-{
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    ui->loFields->getItemPosition(ui->loFields->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
-    return column;
-}
-
-// The widget in the next column of the same row of the window's grid, if any.
-QWidget *TfSolutions::besideInGrid(QWidget *widget) const
-{
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    ui->loFields->getItemPosition(ui->loFields->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
-    const QLayoutItem *beside = ui->loFields->itemAtPosition(row, column + 1);
-    return beside ? beside->widget() : nullptr;
-}
-
-// A result too long for its field widens the fields of its column for the rest
-// of the run, so that no number is ever shown cut.
-void TfSolutions::fitResults()
-{
-    for (QLineEdit *result : m_resultFields) {
-        const int frame = 2 * result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, result);
-        const QMargins margins = result->textMargins();
-        // QLineEdit keeps two pixels on each side of its text, and one for the cursor.
-        const int needed = result->fontMetrics().horizontalAdvance(result->text()) + frame + margins.left()
-            + margins.right() + 2 * 2 + 1;
-        if (needed <= result->width())
-            continue;
-        const int column = gridColumn(result);
-        for (QLineEdit *number : m_numberFields) {
-            if (gridColumn(number) == column && number->width() < needed)
-                number->setFixedWidth(needed);
-        }
-    }
 }
 
 // A checkable QAction flips its own check mark when triggered; the menu items
@@ -241,81 +182,6 @@ void TfSolutions::connectItem(QAction *item, void (TfSolutions::*reaction)())
     });
 }
 
-// Each caption is its field's buddy, for the screen reader's label-for; each
-// result tells its unit as its accessible description.
-void TfSolutions::labelFields()
-{
-    for (int i = 0; i < ui->loFields->count(); ++i) {
-        auto *caption = qobject_cast<QLabel *>(ui->loFields->itemAt(i)->widget());
-        if (!caption || !caption->objectName().startsWith(QStringLiteral("la")))
-            continue;
-        if (QWidget *field = besideInGrid(caption);
-            qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
-            caption->setBuddy(field);
-    }
-    describeUnits();
-}
-
-void TfSolutions::describeUnits()
-{
-    for (QLineEdit *result : m_resultFields) {
-        const QWidget *unit = besideInGrid(result);
-        QString description;
-        if (const auto *label = qobject_cast<const QLabel *>(unit))
-            description = label->text();
-        else if (const auto *units = qobject_cast<const QComboBox *>(unit))
-            description = units->currentText();
-        else if (result == ui->edSoluteMolWeight || result == ui->edSolventMolWeight)
-            description = QStringLiteral("g/mol");
-        else
-            description = QStringLiteral("no unit");
-        result->setAccessibleDescription(description);
-    }
-}
-
-void TfSolutions::styleFields()
-{
-    // Room for a result such as "1234567.123" in the user's font.
-    const QFontMetrics metrics = fontMetrics();
-    const int numberWidth = metrics.horizontalAdvance(QStringLiteral("0000000.000")) + 16;
-    for (QLineEdit *field : findChildren<QLineEdit *>()) {
-        if (field->isReadOnly())
-            setResultLook(field, true);
-    }
-    m_numberFields = { ui->edSoluteMolWeight, ui->edSoluteDensity, ui->edSoluteQty, ui->edSolventMolWeight,
-        ui->edSolventDensity, ui->edSolventVolume, ui->edQtySolute, ui->edQtySolvent, ui->edSoluteMass,
-        ui->edSolventMass, ui->edMolFractSolute, ui->edConcentration, ui->edMolarity, ui->edMolality, ui->edNormality,
-        ui->edMolPercent, ui->edMassPercent, ui->edVolPercent, ui->edMassVolPercent };
-    for (QLineEdit *field : m_numberFields)
-        field->setFixedWidth(numberWidth);
-    ui->btConcentration->setFixedWidth(numberWidth);
-    // The unit list keeps its room while hidden, so changing the quantity kind moves nothing.
-    const int unitWidth = metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40;
-    for (QComboBox *units : { ui->cobUSoluteQty, ui->cobUConcentration })
-        units->setFixedWidth(unitWidth);
-    QSizePolicy keepRoom = ui->cobUSoluteQty->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    ui->cobUSoluteQty->setSizePolicy(keepRoom);
-    ui->loFields->setColumnStretch(11, 1);
-    ui->loFields->setRowMinimumHeight(8, ui->laSolution->sizeHint().height() * 2);
-    ui->loFields->setAlignment(ui->laSolution, Qt::AlignLeft | Qt::AlignBottom);
-    for (QAction *separator :
-        ui->mOptionsSolvents->actions() + ui->mOptionsDensity->actions() + ui->mOptionsConc->actions()) {
-        if (separator->isSeparator() && separator->objectName().isEmpty()) {
-            const QMenu *menu = qobject_cast<QMenu *>(separator->parent());
-            separator->setObjectName(menu == ui->mOptionsSolvents ? QStringLiteral("MenuItem1")
-                    : menu == ui->mOptionsDensity                 ? QStringLiteral("Separator2")
-                                                                  : QStringLiteral("Separator1"));
-        }
-    }
-}
-
-void TfSolutions::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QCoreApplication::quit();
-}
-
 void TfSolutions::FormCreate()
 {
     QString caption = ui->mOptionsDensityH2O->text();
@@ -326,39 +192,23 @@ void TfSolutions::FormCreate()
     ReadElements(Elements);
     ReadSolvents(Solvents);
 
-    m_settings.SolventListKind = 1;
-    m_settings.UseFormulas = false;
-    m_settings.AtomDecimals = 2;
-    m_settings.DensityDecimals = 2;
-    m_settings.ResultDecimals = 3;
-    m_settings.MassVolumeUnit = "g/dl";
-    m_settings.WaterDensity = 1.0;
+    m_settings = DefaultSettings();
 
     ui->mOptionsSolventsShort->trigger();
 }
 
-// A listed solvent shows its formula or name and its density in read-only
-// cream fields; the custom entry lets the user type both.
-void TfSolutions::setListedSolventState(bool listed)
+void TfSolutions::closeEvent(QCloseEvent *event)
 {
-    for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity })
-        setResultState(field, listed);
-    ui->laSolventName2->setText(listed && m_settings.UseFormulas ? QStringLiteral("Name") : QStringLiteral("Formula"));
-    nameSolventFields();
+    event->accept();
+    QCoreApplication::quit();
 }
 
-// The solvent list and the field beside it are named after what they show.
-void TfSolutions::nameSolventFields()
+void TfSolutions::mFileExitClick()
 {
-    ui->cobSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName1->text().toLower());
-    ui->edSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName2->text().toLower());
+    close();
 }
 
-void TfSolutions::showSolventDensity(double density)
-{
-    ui->edSolventDensity->setText(
-        qt(RoundedText(density, m_settings.DensityDecimals, regionalNumbers().DecimalSeparator)));
-}
+// The solvent list.
 
 void TfSolutions::FillSolventList(
     const TSolvents &solvents, double density, std::int32_t listLength, std::int32_t decimals, bool formulasShown)
@@ -401,6 +251,152 @@ void TfSolutions::cobSolventNameChange()
     showSolventDensity(SolventDensityOf(Solvents, listText, ui->mOptionsDensityH2O->isChecked()));
 }
 
+void TfSolutions::edSolventNameEditingDone()
+{
+    if (!ui->edSolventName->isReadOnly())
+        showSubscripts(ui->edSolventName);
+}
+
+// A listed solvent shows its formula or name and its density in read-only
+// cream fields; the custom entry lets the user type both.
+void TfSolutions::setListedSolventState(bool listed)
+{
+    for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity })
+        TResultEdit::setResultState(field, listed);
+    const bool formulaInField = FormulaControl(m_settings.UseFormulas, !listed) == SolventControl::Field;
+    ui->laSolventName2->setText(formulaInField ? QStringLiteral("Formula") : QStringLiteral("Name"));
+    nameSolventFields();
+}
+
+// The solvent list and the field beside it are named after what they show.
+void TfSolutions::nameSolventFields()
+{
+    ui->cobSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName1->text().toLower());
+    ui->edSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName2->text().toLower());
+}
+
+void TfSolutions::showSolventDensity(double density)
+{
+    ui->edSolventDensity->setText(
+        qt(RoundedText(density, m_settings.DensityDecimals, regionalNumbers().DecimalSeparator)));
+}
+
+// The quantity kind.
+
+void TfSolutions::cobSoluteKindChange()
+{
+    const TQuantityKindRow &kind = KindRow(QuantityKindAt(ui->cobSoluteKind->currentIndex()));
+    ui->laSoluteQty->setText(qt(kind.Caption));
+    FillQuantityUnits(kind);
+    ui->edVolPercent->setEnabled(kind.ReadsDensity);
+}
+
+void TfSolutions::FillQuantityUnits(const TQuantityKindRow &kind)
+{
+    ui->cobUSoluteQty->clear();
+    if (kind.Units.empty()) {
+        ui->cobUSoluteQty->hide();
+        ui->laUSoluteQty->show();
+        return;
+    }
+    ui->cobUSoluteQty->show();
+    ui->laUSoluteQty->hide();
+    QStringList units;
+    for (const TQuantityUnit &unit : kind.Units)
+        units.append(qt(unit.Name));
+    ui->cobUSoluteQty->addItems(units);
+    ui->cobUSoluteQty->setCurrentIndex(kind.DefaultUnit);
+}
+
+void TfSolutions::edSoluteFormulaEditingDone()
+{
+    showSubscripts(ui->edSoluteFormula);
+}
+
+// Compute.
+
+void TfSolutions::btConcentrationClick()
+{
+    TConcentrationOutput output;
+    try {
+        output
+            = m_presses.press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers()).Output;
+    } catch (const ConvertError &) {
+        refreshWorking(); // the working tells where the press stopped
+        throw; // to the error report
+    }
+    refreshWorking();
+    for (const TWindowChange &change : output.Changes)
+        std::visit([this](const auto &step) { play(step); }, change);
+    describeUnits();
+}
+
+void TfSolutions::play(const TShowResult &step)
+{
+    m_resultFields[std::size_t(step.Field)]->setText(qt(step.Text));
+    m_resultFields[std::size_t(step.Field)]->setOutOfDate(false);
+    fitResults();
+}
+void TfSolutions::play(const TShowUnit &step)
+{
+    m_unitLabels[std::size_t(step.Label)]->setText(qt(step.Text));
+}
+void TfSolutions::play(const TEnableNormality &step)
+{
+    ui->edNormality->setEnabled(step.Enabled);
+}
+void TfSolutions::play(const TShowMessage &step)
+{
+    m_messages.showMessage(step.Caption, step.Text, step.Icon);
+}
+void TfSolutions::play(const TFocusInput &step)
+{
+    m_inputFields[std::size_t(step.Field)]->setFocus();
+}
+
+// Once a Compute has written results, any change of what it would read marks
+// them all out of date (TPressRecord::outOfDate).
+void TfSolutions::noteInputChange()
+{
+    if (!m_presses.outOfDate(ReadComputeInput(*ui), ComputeSettings(m_settings)))
+        return;
+    for (TResultEdit *result : m_resultFields)
+        result->setOutOfDate(true);
+}
+
+// A result too long for its field widens the fields of its column for the rest
+// of the run, so that no number is ever shown cut.
+void TfSolutions::fitResults()
+{
+    for (TResultEdit *result : m_resultFields) {
+        if (const int needed = result->neededWidth(); needed > result->width())
+            WidenColumn(ui->loFields, GridColumn(ui->loFields, result), needed, m_numberFields);
+    }
+}
+
+void TfSolutions::describeUnits()
+{
+    for (TResultEdit *result : m_resultFields) {
+        const bool weight = result == ui->edSoluteMolWeight || result == ui->edSolventMolWeight;
+        result->setAccessibleDescription(
+            UnitBeside(ui->loFields, result).value_or(weight ? QStringLiteral("g/mol") : QStringLiteral("no unit")));
+    }
+}
+
+// The unit list labels the concentration: its number follows the unit at once.
+void TfSolutions::cobUConcentrationChange()
+{
+    describeUnits();
+    const std::optional<std::string> shown = m_presses.changeConcentrationUnit(ui->cobUConcentration->currentIndex());
+    if (!shown)
+        return;
+    ui->edConcentration->setText(qt(*shown));
+    fitResults();
+    refreshWorking();
+}
+
+// The options.
+
 void TfSolutions::mOptionsSolventsShortClick()
 {
     ui->mOptionsSolventsShort->setChecked(true);
@@ -423,155 +419,6 @@ void TfSolutions::mOptionsSolventsFormulasClick()
     m_settings.UseFormulas = ui->mOptionsSolventsFormulas->isChecked();
     FillSolventList(Solvents, m_settings.WaterDensity, m_settings.SolventListKind, m_settings.DensityDecimals,
         m_settings.UseFormulas);
-}
-
-void TfSolutions::cobSoluteKindChange()
-{
-    static const char *const captions[] = { "Molarity", "Mol quantity", "Mass (weight)" };
-    static const char *const keys[] = { "molarity", "molqty", "mass" };
-    const int position = ui->cobSoluteKind->currentIndex();
-    if (position >= 0 && position <= 2) {
-        ui->laSoluteQty->setText(QString::fromLatin1(captions[position]));
-        FillQuantityUnits(keys[position]);
-        ui->edVolPercent->setEnabled(false);
-    } else {
-        ui->laSoluteQty->setText(QStringLiteral("Volume"));
-        FillQuantityUnits("volume");
-        ui->edVolPercent->setEnabled(true);
-    }
-}
-
-void TfSolutions::FillQuantityUnits(const std::string &key)
-{
-    ui->cobUSoluteQty->clear();
-    if (key == "molarity") {
-        ui->cobUSoluteQty->hide();
-        ui->laUSoluteQty->show();
-        return;
-    }
-    ui->cobUSoluteQty->show();
-    ui->laUSoluteQty->hide();
-    if (key == "molqty") {
-        ui->cobUSoluteQty->addItems({ QStringLiteral("mmol"), QStringLiteral("mol") });
-        ui->cobUSoluteQty->setCurrentIndex(1);
-    } else if (key == "mass") {
-        ui->cobUSoluteQty->addItems({ QStringLiteral("mg"), QStringLiteral("g"), QStringLiteral("kg") });
-        ui->cobUSoluteQty->setCurrentIndex(1);
-    } else {
-        ui->cobUSoluteQty->addItems(
-            { QStringLiteral("ml"), QStringLiteral("cl"), QStringLiteral("dl"), QStringLiteral("L") });
-        ui->cobUSoluteQty->setCurrentIndex(0);
-    }
-}
-
-void TfSolutions::edSolventNameEditingDone()
-{
-    if (ui->edSolventName->isReadOnly())
-        return;
-    const QString subscripted = qt(DigitsToSubscripts(text(ui->edSolventName)));
-    if (subscripted != ui->edSolventName->text())
-        ui->edSolventName->setText(subscripted);
-}
-
-// The unit list labels the concentration: its number follows the unit at once.
-void TfSolutions::cobUConcentrationChange()
-{
-    describeUnits();
-    if (!m_concentrationWritten || !m_lastPress)
-        return;
-    // The press's own number in the new unit, at the press's precision; the
-    // working follows, as if the press had been made with this unit.
-    TComputePress &press = *m_lastPress;
-    const int unit = ui->cobUConcentration->currentIndex();
-    const std::string shown = ConcentrationText(
-        m_values.SolutionConcentration, unit, press.Settings.ResultDecimals, press.Format.DecimalSeparator);
-    press.Input.ConcentrationUnitIndex = unit;
-    for (TWindowChange &change : press.Output.Changes) {
-        if (auto *result = std::get_if<TShowResult>(&change); result && result->Field == ResultField::Concentration)
-            result->Text = shown;
-    }
-    ui->edConcentration->setText(qt(shown));
-    fitResults();
-    refreshWorking();
-}
-
-void TfSolutions::edSoluteFormulaEditingDone()
-{
-    const QString subscripted = qt(DigitsToSubscripts(text(ui->edSoluteFormula)));
-    if (subscripted != ui->edSoluteFormula->text())
-        ui->edSoluteFormula->setText(subscripted);
-}
-
-void TfSolutions::btConcentrationClick()
-{
-    const TConcentrationInput input = readInputs();
-    const TConcentrationSettings settings = computeSettings();
-    m_concentrationWritten = false;
-    const TConcentrationOutput output = computeKept(input, settings);
-    bool wroteResults = false;
-    for (const TWindowChange &change : output.Changes) {
-        wroteResults = wroteResults || std::holds_alternative<TShowResult>(change);
-        std::visit([this](const auto &step) { play(step); }, change);
-    }
-    if (wroteResults)
-        m_resultsFrom = PressInputs { input, settings };
-    describeUnits();
-}
-
-TConcentrationOutput TfSolutions::computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings)
-{
-    TComputePress &press = m_lastPress.emplace(TComputePress { input, settings, regionalNumbers(), {}, {}, {} });
-    try {
-        press.Output = ComputeConcentration(input, settings, Elements, press.Format, m_values);
-    } catch (const ConvertError &error) {
-        press.ReadError = error.what();
-        press.Values = m_values;
-        refreshWorking();
-        throw; // to the error report, as before
-    }
-    press.Values = m_values;
-    refreshWorking();
-    return press.Output;
-}
-
-void TfSolutions::refreshWorking()
-{
-    if (!m_working || !m_working->isVisible())
-        return;
-    if (m_lastPress)
-        m_working->showLines(ExplainConcentration(*m_lastPress, Elements));
-    else
-        m_working->showLines({ std::string(WorkingBeforeCompute) });
-}
-
-void TfSolutions::play(const TShowResult &step)
-{
-    m_resultFields[std::size_t(step.Field)]->setText(qt(step.Text));
-    setOutOfDate(std::size_t(step.Field), false);
-    if (step.Field == ResultField::Concentration)
-        m_concentrationWritten = true;
-    fitResults();
-}
-void TfSolutions::play(const TShowUnit &step)
-{
-    m_unitLabels[std::size_t(step.Label)]->setText(qt(step.Text));
-}
-void TfSolutions::play(const TEnableNormality &step)
-{
-    ui->edNormality->setEnabled(step.Enabled);
-}
-void TfSolutions::play(const TShowMessage &step)
-{
-    m_messages.showMessage(step.Caption, step.Text, step.Icon);
-}
-void TfSolutions::play(const TFocusInput &step)
-{
-    m_inputFields[std::size_t(step.Field)]->setFocus();
-}
-
-void TfSolutions::mFileExitClick()
-{
-    close();
 }
 
 void TfSolutions::setAtomDecimals(QAction *chosen, std::int32_t decimals)
@@ -655,41 +502,16 @@ void TfSolutions::mOptionsConcMVmgClick()
     m_settings.MassVolumeUnit = nowChecked ? "mg/dl" : "g/dl";
 }
 
-void TfSolutions::mEditCopyResultsClick()
-{
-    PutOnClipboard(ResultsTable(ReadShownWindow(*ui, m_settings.UseFormulas)));
-}
-
-void TfSolutions::mToolsWorkingClick()
-{
-    if (!m_working) {
-        m_working = std::make_unique<TfWorking>();
-        m_working->placeBeside(frameGeometry());
-    }
-    m_working->show();
-    refreshWorking();
-    m_working->raise();
-    m_working->activateWindow();
-}
-
-void TfSolutions::mToolsDilutionClick()
-{
-    if (!m_dilution)
-        m_dilution = new TfDilution(m_messages, m_settings, this);
-    m_dilution->open(ui->edMolarity->text());
-}
+// Help.
 
 void TfSolutions::mHelpHelpClick()
 {
     if (!m_help)
-        m_help = std::make_unique<TfHelp>();
-    if (m_help->isVisible()) {
+        m_help = new TfHelp(this);
+    if (m_help->isVisible())
         m_help->close();
-        return;
-    }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    else
+        m_help->showInFront();
 }
 
 void TfSolutions::mHelpAboutClick()
@@ -698,4 +520,36 @@ void TfSolutions::mHelpAboutClick()
         "Chemistry: Solution concentrations.\n\nVersion " TITRELLA_VERSION
         ", written by the Titrella developers in 2026.",
         MessageIcon::Information);
+}
+
+// Copy, working, dilution.
+
+void TfSolutions::mEditCopyResultsClick()
+{
+    PutOnClipboard(ResultsTable(ReadShownWindow(*ui, m_settings.UseFormulas)));
+}
+
+void TfSolutions::mToolsWorkingClick()
+{
+    if (!m_working)
+        m_working = new TfWorking(this);
+    m_working->showInFront();
+    refreshWorking();
+}
+
+void TfSolutions::refreshWorking()
+{
+    if (!m_working || !m_working->isVisible())
+        return;
+    if (m_presses.lastPress())
+        m_working->showLines(ExplainConcentration(*m_presses.lastPress(), Elements));
+    else
+        m_working->showLines({ std::string(WorkingBeforeCompute) });
+}
+
+void TfSolutions::mToolsDilutionClick()
+{
+    if (!m_dilution)
+        m_dilution = new TfDilution(m_messages, m_settings, this);
+    m_dilution->open(ui->edMolarity->text());
 }

@@ -1,19 +1,34 @@
 #pragma once
 
-#include "calc/compute.h"
-#include "calc/working.h"
+// The main window TfSolutions. solutions.cpp holds its reactions, grouped by
+// subject under a one-line heading each:
+//
+//   start and exit           the constructor's steps, FormCreate, File > Exit
+//   the solvent list         filling it, choosing a solvent, the custom solvent's formula
+//   the quantity kind        the kind's caption and units, the solute formula's subscripts
+//   Compute                  the press and its steps played on the window, results
+//                            out of date, the concentration unit
+//   the options              Options > Solvents list, Atomic mass, Density, Calculation values
+//   help                     Help > Help, Help > About
+//   copy, working, dilution  Edit > Copy results, Tools > Show working, Tools > Dilution
+//
+// Elsewhere: the result fields (TResultEdit, resultedit.h), the grid's
+// helpers (fieldgrid.h), how the form is dressed and read (solutionsform.h),
+// the secondary windows' base (toolwindow.h), and in the core the press record
+// and the tables of kinds and result fields (calc/press.h, calc/quantities.h,
+// calc/resultfields.h).
+
+#include "calc/press.h"
 #include "chemdata/tables.h"
 #include "errorreport.h"
 #include "messagebox.h"
+#include "settings.h"
 
 #include <QMainWindow>
-#include <QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace Ui {
@@ -25,18 +40,7 @@ class QLineEdit;
 class TfDilution;
 class TfHelp;
 class TfWorking;
-
-// The settings of one run, chosen in the Options menu. All zero until the
-// start-up sets the defaults, so a failed start leaves them so.
-struct TSettings {
-    std::int32_t AtomDecimals = 0;
-    std::int32_t DensityDecimals = 0;
-    std::int32_t ResultDecimals = 0;
-    double WaterDensity = 0.0;
-    std::string MassVolumeUnit;
-    std::int32_t SolventListKind = 0;
-    bool UseFormulas = false;
-};
+class TResultEdit;
 
 // The main window: solute and solvent inputs, the results, and the menus.
 // Reactions read the controls, call the core and write the controls back.
@@ -49,7 +53,7 @@ public:
     ~TfSolutions() override;
 
     // The help window, built by the first Help > Help; nullptr until then.
-    TfHelp *helpWindow() const { return m_help.get(); }
+    TfHelp *helpWindow() const { return m_help; }
 
     const TElements &elements() const { return Elements; }
     const TSolvents &solvents() const { return Solvents; }
@@ -59,96 +63,89 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // start and exit
+    void styleFields();
+    void labelFields();
+    void wireInputs();
+    void wireMenus();
+    void react(void (TfSolutions::*reaction)());
+    void connectItem(QAction *item, void (TfSolutions::*reaction)());
     void FormCreate();
+    void mFileExitClick();
+
+    // the solvent list
     void FillSolventList(
         const TSolvents &solvents, double density, std::int32_t listLength, std::int32_t decimals, bool formulasShown);
-    void FillQuantityUnits(const std::string &key);
-
-    void edSoluteFormulaEditingDone();
-    void edSolventNameEditingDone();
-    void cobUConcentrationChange();
-    void cobSoluteKindChange();
     void cobSolventNameChange();
+    void edSolventNameEditingDone();
+    void setListedSolventState(bool listed);
+    void nameSolventFields();
+    void showSolventDensity(double density);
+
+    // the quantity kind
+    void cobSoluteKindChange();
+    void FillQuantityUnits(const TQuantityKindRow &kind);
+    void edSoluteFormulaEditingDone();
+
+    // Compute
     void btConcentrationClick();
-    void mFileExitClick();
-    void mOptionsSolventsShortClick();
-    void mOptionsSolventsLongClick();
-    void mOptionsSolventsFormulasClick();
-    void mOptionsAtoms0Click();
-    void mOptionsAtoms2Click();
-    void mOptionsAtoms3Click();
-    void mOptionsAtoms4Click();
-    void mOptionsAtoms5Click();
-    void mOptionsDensity2Click();
-    void mOptionsDensity3Click();
-    void mOptionsDensity4Click();
-    void mOptionsDensityH2OClick();
-    void mOptionsConc2Click();
-    void mOptionsConc3Click();
-    void mOptionsConcMVmgClick();
-    void mEditCopyResultsClick();
-    void mToolsWorkingClick();
-    void mToolsDilutionClick();
-    void mHelpHelpClick();
-    void mHelpAboutClick();
-
-    // Runs the Compute and keeps the press for the working.
-    TConcentrationOutput computeKept(const TConcentrationInput &input, const TConcentrationSettings &settings);
-    void refreshWorking();
-
-    // The steps of a Compute, played on the window in their order.
     void play(const TShowResult &step);
     void play(const TShowUnit &step);
     void play(const TEnableNormality &step);
     void play(const TShowMessage &step);
     void play(const TFocusInput &step);
-
-    void setAtomDecimals(QAction *chosen, std::int32_t decimals);
-    void setDensityDecimals(QAction *chosen, std::int32_t decimals);
-    void setResultDecimals(QAction *chosen, std::int32_t decimals);
-    void setListedSolventState(bool listed);
-    TConcentrationInput readInputs() const;
-    TConcentrationSettings computeSettings() const;
     void noteInputChange();
-    void setOutOfDate(std::size_t field, bool outOfDate);
     void fitResults();
-    int gridColumn(QWidget *widget) const;
-    QWidget *besideInGrid(QWidget *widget) const;
-    void showSolventDensity(double density);
-    void react(void (TfSolutions::*reaction)());
-    void connectItem(QAction *item, void (TfSolutions::*reaction)());
-    void styleFields();
-    void labelFields();
     void describeUnits();
-    void nameSolventFields();
+    void cobUConcentrationChange();
+
+    // the options
+    void mOptionsSolventsShortClick();
+    void mOptionsSolventsLongClick();
+    void mOptionsSolventsFormulasClick();
+    void setAtomDecimals(QAction *chosen, std::int32_t decimals);
+    void mOptionsAtoms0Click();
+    void mOptionsAtoms2Click();
+    void mOptionsAtoms3Click();
+    void mOptionsAtoms4Click();
+    void mOptionsAtoms5Click();
+    void setDensityDecimals(QAction *chosen, std::int32_t decimals);
+    void mOptionsDensity2Click();
+    void mOptionsDensity3Click();
+    void mOptionsDensity4Click();
+    void mOptionsDensityH2OClick();
+    void setResultDecimals(QAction *chosen, std::int32_t decimals);
+    void mOptionsConc2Click();
+    void mOptionsConc3Click();
+    void mOptionsConcMVmgClick();
+
+    // help
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    // copy, working, dilution
+    void mEditCopyResultsClick();
+    void mToolsWorkingClick();
+    void refreshWorking();
+    void mToolsDilutionClick();
 
     std::unique_ptr<Ui::TfSolutions> ui;
     QtMessageReporter m_boxes;
     QtErrorReport m_errorBoxes;
     MessageReporter &m_messages;
     ErrorReport &m_errors;
-    std::unique_ptr<TfHelp> m_help;
-    TfDilution *m_dilution = nullptr; // built on first use, owned as a child
-    std::unique_ptr<TfWorking> m_working;
+    // The secondary windows, built on first use as children of this window.
+    TfHelp *m_help = nullptr;
+    TfWorking *m_working = nullptr;
+    TfDilution *m_dilution = nullptr;
 
     TElements Elements;
     TSolvents Solvents;
     TSettings m_settings;
-    TSolutionValues m_values;
-    std::optional<TComputePress> m_lastPress;
+    TPressRecord m_presses;
 
-    // What the results on the screen were computed from.
-    struct PressInputs {
-        TConcentrationInput input;
-        TConcentrationSettings settings;
-    };
-    std::optional<PressInputs> m_resultsFrom;
-    bool m_concentrationWritten = false; // by the last press
-    std::array<bool, 15> m_outOfDate {};
-    std::array<QString, 15> m_definitions; // the results' tooltips
-
-    std::array<QLineEdit *, 15> m_resultFields {};
-    std::vector<QLineEdit *> m_numberFields;
-    std::array<QLabel *, 4> m_unitLabels {};
-    std::array<QLineEdit *, 5> m_inputFields {};
+    std::array<TResultEdit *, ResultFieldCount> m_resultFields {}; // by ResultField
+    std::vector<QLineEdit *> m_numberFields; // the results and the number inputs, as wide as a number
+    std::array<QLabel *, 4> m_unitLabels {}; // by UnitLabel
+    std::array<QLineEdit *, 5> m_inputFields {}; // by InputField
 };

@@ -263,8 +263,7 @@ TEST_F(ComputeTest, ResultsWithoutAValueAreLeftEmpty)
     EXPECT_EQ(shown.texts.at(SolventMass), "1000");
 
     recorder.messages.clear();
-    unknown.SoluteKindIndex = 0;
-    unknown.SoluteKindText = "molarity";
+    unknown.SoluteKind = QuantityKind::Molarity;
     shown = compute(unknown);
     EXPECT_EQ(shown.texts.at(Molarity), "10");
     EXPECT_EQ(shown.texts.at(QtySolute), "10");

@@ -7,13 +7,10 @@
 // with that kind's default unit.
 inline TConcentrationInput InWater(const char *formula, int kind, const char *quantity, const char *volume)
 {
-    static const char *kinds[] = { "molarity", "mol quantity", "mass (weight)", "volume" };
-    static const int defaultUnits[] = { -1, 1, 1, 0 };
     TConcentrationInput input;
     input.SoluteFormula = formula;
-    input.SoluteKindIndex = kind;
-    input.SoluteKindText = kinds[kind];
-    input.SoluteUnitIndex = defaultUnits[kind];
+    input.SoluteKind = QuantityKindAt(kind);
+    input.SoluteUnitIndex = KindRow(input.SoluteKind).DefaultUnit;
     input.SoluteQty = quantity;
     input.SolventListText = "water";
     input.SolventName = "H₂O";

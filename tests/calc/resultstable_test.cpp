@@ -100,7 +100,7 @@ TEST(ResultsTable, RowsFollowWhatTheWindowShows)
         { "a volume brings the solute density, and two volumes get their sides",
             [](TShownWindow &w) {
                 w.SoluteKind.Text = "volume";
-                w.SoluteKindIndex = 3;
+                w.Kind = QuantityKind::Volume;
                 w.SoluteQuantity = { "Volume", "90", "ml" };
                 w.SoluteDensity.Text = "0.789";
             },
@@ -109,7 +109,7 @@ TEST(ResultsTable, RowsFollowWhatTheWindowShows)
             {} },
         { "a mass shows no solute density and one Density",
             [](TShownWindow &w) {
-                w.SoluteKindIndex = 2;
+                w.Kind = QuantityKind::Mass;
                 w.SoluteQuantity = { "Mass (weight)", "24.5", "g" };
                 w.SoluteDensity.Text = "7.77";
             },

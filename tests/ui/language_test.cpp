@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "qttext.h"
 #include "language.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 
 #include "windowtest.h"
 
-#include "dilution.h"
+#include "dilutionwindow.h"
 #include "help.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
@@ -31,29 +31,20 @@ namespace {
 constexpr int ActionCount = 10000; // per regional format; about 5 s under the sanitizers
 constexpr std::uint32_t Seed = 20261222;
 
+// The custom solvent's formula field takes typing only while the custom entry is chosen.
 const char *const InputFields[]
-    = { "edSoluteFormula", "edSoluteDensity", "edSoluteQty", "edSolventDensity", "edSolventVolume" };
+    = { "edSoluteFormula", "edSoluteDensity", "edSoluteQty", "edSolventName", "edSolventDensity", "edSolventVolume" };
 const char *const Lists[]
     = { "cobSoluteType", "cobSoluteKind", "cobUSoluteQty", "cobSolventName", "cobUConcentration" };
 const char *const MenuItems[] = { "mOptionsSolventsShort", "mOptionsSolventsLong", "mOptionsSolventsFormulas",
     "mOptionsAtoms0", "mOptionsAtoms2", "mOptionsAtoms3", "mOptionsAtoms4", "mOptionsAtoms5", "mOptionsDensity2",
     "mOptionsDensity3", "mOptionsDensity4", "mOptionsDensityH2O", "mOptionsConc2", "mOptionsConc3", "mOptionsConcMVmg",
     "mHelpHelp", "mHelpAbout", "mEditCopyResults", "mToolsWorking" };
-// The result fields in the window's order, each with its caption in the working.
-const std::pair<const char *, const char *> ResultLines[] = { { "edQtySolute", "Quantity (solute)" },
-    { "edQtySolvent", "Quantity (solvent)" }, { "edSoluteMass", "Mass (solute)" },
-    { "edSolventMass", "Mass (solvent)" }, { "edMolFractSolute", "Mole fraction" },
-    { "edConcentration", "Concentration" }, { "edMolarity", "Molarity" }, { "edMolality", "Molality" },
-    { "edNormality", "Normality" }, { "edMolPercent", "Mole percentage" }, { "edMassPercent", "Mass percentage" },
-    { "edVolPercent", "Volume percentage" }, { "edMassVolPercent", "Mass-volume percent" } };
 const char *const DilutionFields[] = { "edStockMolarity", "edStockVolume", "edFinalMolarity", "edFinalVolume" };
 const char *const DilutionLists[]
     = { "cobDilutionSolveFor", "cobUStockVolume", "cobUFinalMolarity", "cobUFinalVolume" };
 // The field solved for, by its position in the "Solve for" list.
 const char *const SolvedFields[] = { "edStockVolume", "edFinalVolume", "edFinalMolarity", "edStockMolarity" };
-const char *const ResultFields[] = { "edSolventMolWeight", "edSoluteMolWeight", "edSolventMass", "edSoluteMass",
-    "edQtySolute", "edQtySolvent", "edMolarity", "edMolality", "edConcentration", "edMolFractSolute", "edMolPercent",
-    "edMassPercent", "edVolPercent", "edMassVolPercent", "edNormality" };
 
 // Sound quantities, written with "." and shown with the regional separator.
 const char *const GoodNumbers[]
@@ -117,7 +108,8 @@ protected:
         QLineEdit *edit = field(name);
         if (edit->isReadOnly())
             return false;
-        const QString text = someText(name != std::string_view("edSoluteFormula"));
+        const bool formula = name == std::string_view("edSoluteFormula") || name == std::string_view("edSolventName");
+        const QString text = someText(!formula);
         const bool typed = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
         log(std::string(typed ? "type " : "paste ") + name + " \"" + text.toStdString() + "\"");
         edit->setFocus();
@@ -187,9 +179,10 @@ protected:
         for (qsizetype i = 0; i + 1 < lines.size(); ++i)
             EXPECT_EQ(lines[i].count(QLatin1Char('\t')), 2) << lines[i].toStdString();
         const qsizetype first = lines.size() - 1 - 15;
-        for (std::size_t i = 0; i < count(ResultLines); ++i) {
+        for (std::size_t i = 0; i < ResultsInWindowOrder.size(); ++i) {
+            const TResultFieldRow &row = ResultFieldRow(ResultsInWindowOrder[i]);
             const QStringList cells = lines[first + qsizetype(i)].split(QLatin1Char('\t'));
-            EXPECT_EQ(cells.value(1), field(ResultLines[i].first)->text()) << ResultLines[i].second;
+            EXPECT_EQ(cells.value(1), field(row.FieldName.data())->text()) << row.Caption;
         }
     }
 
@@ -205,8 +198,10 @@ protected:
             = shown->findChild<QPlainTextEdit *>(QStringLiteral("edWorking"))->toPlainText().split(QLatin1Char('\n'));
         if (!lines.contains(QStringLiteral("Results, in the window's order")))
             return;
-        for (const auto &[name, caption] : ResultLines) {
-            const QString start = QString::fromLatin1(caption);
+        for (const ResultField result : ResultsInWindowOrder) {
+            const char *name = ResultFieldRow(result).FieldName.data();
+            const std::string_view caption = ResultFieldRow(result).Caption;
+            const QString start = QString::fromLatin1(caption.data(), qsizetype(caption.size()));
             const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString &candidate) {
                 return candidate.startsWith(start + QStringLiteral(" ="))
                     || candidate.startsWith(start + QStringLiteral(": no value: "));
@@ -394,7 +389,7 @@ protected:
                 EXPECT_NO_THROW(TextToFloat(shown.toStdString(), format)) << name << " shows " << shown.toStdString();
             }
         };
-        for (const char *name : ResultFields)
+        for (const char *name : ResultFieldNames())
             expectNumberOrEmpty(name);
 
         if (!window->findChild<TfDilution *>())

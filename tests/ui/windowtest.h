@@ -18,8 +18,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 // Answers the error report as told and keeps what it was shown.
+// The objectNames of the main window's result fields, from the core's table.
+inline std::vector<const char *> ResultFieldNames()
+{
+    std::vector<const char *> names;
+    for (const TResultFieldRow &row : ResultFields)
+        names.push_back(row.FieldName.data()); // each a whole string literal
+    return names;
+}
+
 class ErrorRecorder : public ErrorReport {
 public:
     bool goOn(const QString &message) override

@@ -1,4 +1,4 @@
-#include "dilution.h"
+#include "dilutionwindow.h"
 
 #include "windowtest.h"
 

@@ -1,24 +1,11 @@
 #pragma once
 
-#include "calc/compute.h"
+#include "calc/press.h"
 #include "chemdata/tables.h"
-#include "text/numberreader.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// One press of "Compute" as the window keeps it for the working: what it read,
-// the settings and number format of that moment, every change it made in
-// order, and the working values it left.
-struct TComputePress {
-    TConcentrationInput Input;
-    TConcentrationSettings Settings;
-    NumberFormat Format;
-    TConcentrationOutput Output;
-    TSolutionValues Values;
-    std::string ReadError; // the number reader's message when a field held no number; then Output is empty
-};
 
 inline constexpr std::string_view WorkingBeforeCompute = "Press Compute to see here how each result comes about.";
 

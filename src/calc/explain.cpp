@@ -1,5 +1,6 @@
-#include "calc/working.h"
+#include "calc/explain.h"
 
+#include "formula/molarmass.h"
 #include "formula/normality.h"
 #include "formula/parser.h"
 #include "text/errors.h"
@@ -19,18 +20,11 @@ namespace {
 
 using enum ResultField;
 
-constexpr std::size_t FieldCount = std::size_t(Normality) + 1;
-constexpr int VolumePosition = 3;
-
-// The window's captions, by ResultField; the normality spelled right.
-constexpr std::array<std::string_view, FieldCount> Captions
-    = { "Molecular weight (solvent)", "Molecular weight (solute)", "Mass (solvent)", "Mass (solute)",
-          "Quantity (solute)", "Quantity (solvent)", "Molarity", "Molality", "Concentration", "Mole fraction",
-          "Mole percentage", "Mass percentage", "Volume percentage", "Mass-volume percent", "Normality" };
+constexpr std::size_t FieldCount = ResultFieldCount;
 
 std::string_view caption(ResultField field)
 {
-    return Captions[std::size_t(field)];
+    return ResultFieldRow(field).Caption;
 }
 
 // Joins its parts into one line.
@@ -47,44 +41,27 @@ std::string cat(std::initializer_list<std::string_view> parts)
 }
 
 struct Quiet : MessageReporter {
-    void showMessage(std::string_view, std::string_view, MessageIcon) override { reported = true; }
-    bool reported = false;
+    void showMessage(std::string_view, std::string_view, MessageIcon) override { }
 };
-
-const TElement *findElement(const TElements &elements, const std::string &symbol)
-{
-    const auto found = std::find_if(
-        elements.begin(), elements.end(), [&](const TElement &element) { return element.Symbol == symbol; });
-    return found == elements.end() ? nullptr : &*found;
-}
 
 // A formula as the working shows it, and its element counts.
 struct Molecule {
     Molecule(std::string_view plainFormula, std::string_view side)
         : Side(side)
+        , Plain(plainFormula)
         , Shown(DigitsToSubscripts(plainFormula))
-        , Atoms(ParseFormula(plainFormula, parse))
+        , Atoms(ParseFormula(plainFormula, quiet))
         , Empty(plainFormula.empty())
     {
     }
 
     // Why the molecular weight came to 0, or empty when nothing explains it.
-    std::string zeroReason(const TElements &elements) const
-    {
-        if (Empty)
-            return cat({ "the ", Side, " formula is empty" });
-        if (Atoms.Count <= 0)
-            return parse.reported ? Shown + " is not a valid formula" : Shown + " holds no element";
-        for (std::int32_t i = 1; i <= Atoms.Count && std::size_t(i) < Atoms.Atoms.size(); ++i) {
-            if (!findElement(elements, Atoms.Atoms[std::size_t(i)].Symbol))
-                return Atoms.Atoms[std::size_t(i)].Symbol + " is not in the element table";
-        }
-        return {};
-    }
+    std::string zeroReason(const TElements &elements) const { return ZeroWeightReason(Plain, Side, elements); }
 
     std::string_view Side;
+    std::string Plain;
     std::string Shown;
-    Quiet parse;
+    Quiet quiet;
     TMoleculeAtoms Atoms;
     bool Empty;
 };
@@ -120,28 +97,6 @@ struct Shown {
     std::optional<InputField> focused;
 };
 
-std::string_view quantityUnit(QuantityKind kind, int position)
-{
-    switch (kind) {
-    case QuantityKind::Volume: {
-        constexpr std::array<std::string_view, 4> units = { "ml", "cl", "dl", "L" };
-        return position >= 0 && position <= 3 ? units[std::size_t(position)] : "L";
-    }
-    case QuantityKind::MolQuantity:
-        return position == 0 ? "mmol" : position == 2 ? "kmol" : "mol";
-    case QuantityKind::Mass:
-        return position == 0 ? "mg" : position == 2 ? "kg" : "g";
-    case QuantityKind::Molarity:
-        break;
-    }
-    return "M";
-}
-
-std::string_view concentrationUnit(int position)
-{
-    return position == 0 ? "mg/ml" : position == 1 ? "mg/L" : "g/L";
-}
-
 std::int32_t plus(std::int32_t decimals, std::int32_t more)
 {
     return std::int32_t(
@@ -167,7 +122,7 @@ public:
         , m_values(press.Values)
         , m_elements(elements)
         , m_shown(press.Output)
-        , m_kind(QuantityKindOf(press.Input.SoluteKindText))
+        , m_kind(press.Input.SoluteKind)
         , m_solute(SubscriptsToDigits(press.Input.SoluteFormula), "solute")
         , m_solvent(SubscriptsToDigits(SolventFormulaText(press.Input, press.Settings.UseFormulas)), "solvent")
     {
@@ -282,7 +237,7 @@ private:
             std::string_view unit;
         };
         std::vector<Read> reads;
-        if (m_input.SoluteKindIndex == VolumePosition)
+        if (KindRow(m_kind).ReadsDensity)
             reads.push_back({ InputField::SoluteDensity, "Solute density", m_input.SoluteDensity, "g/ml" });
         reads.push_back({ InputField::SoluteQty, "Quantity", m_input.SoluteQty, "" });
         reads.push_back({ InputField::SolventDensity, "Solvent density", m_input.SolventDensity, "g/ml" });
@@ -293,8 +248,8 @@ private:
             std::string name = read.name;
             std::string_view unit = read.unit;
             if (read.field == InputField::SoluteQty) {
-                name += cat({ ": ", m_input.SoluteKindText });
-                unit = quantityUnit(m_kind, m_input.SoluteUnitIndex);
+                name += cat({ ": ", KindRow(m_kind).ListText });
+                unit = QuantityUnitName(m_kind, m_input.SoluteUnitIndex);
             } else {
                 name += ":";
             }
@@ -343,7 +298,7 @@ private:
         const TMoleculeAtoms &atoms = molecule.Atoms;
         for (std::int32_t i = 1; i <= atoms.Count && std::size_t(i) < atoms.Atoms.size(); ++i) {
             const TElementCount &entry = atoms.Atoms[std::size_t(i)];
-            const TElement *element = findElement(m_elements, entry.Symbol);
+            const TElement *element = FindElement(m_elements, entry.Symbol);
             line += cat({ i == 1 ? " " : " + ", entry.Symbol, " ", std::to_string(entry.Count), " × ",
                 element ? massText(element->AtomicMass) : "no value" });
         }
@@ -362,7 +317,7 @@ private:
         const TMoleculeAtoms &atoms = m_solute.Atoms;
         for (std::int32_t i = 1; i <= atoms.Count && std::size_t(i) < atoms.Atoms.size(); ++i) {
             const TElementCount &entry = atoms.Atoms[std::size_t(i)];
-            const TElement *element = findElement(m_elements, entry.Symbol);
+            const TElement *element = FindElement(m_elements, entry.Symbol);
             if (!element)
                 continue;
             const double share
@@ -386,7 +341,7 @@ private:
         std::string written;
         for (std::size_t i = 0; i < FieldCount; ++i) {
             if (m_shown.texts[i])
-                written += cat({ written.empty() ? "" : ", ", Captions[i] });
+                written += cat({ written.empty() ? "" : ", ", ResultFields[i].Caption });
         }
         add(cat({ "Written by this press: ", written, "; every other result field keeps its value from before" }));
     }
@@ -414,7 +369,7 @@ private:
     // Why a result has no value: the first missing number it depends on.
     std::string emptyReason(ResultField result) const
     {
-        if (result == VolPercent && m_input.SoluteKindIndex != VolumePosition)
+        if (result == VolPercent && !KindRow(m_kind).ReadsDensity)
             return "the quantity is not a volume";
         if (result == Normality) {
             if (m_input.SoluteTypeIndex == 0)
@@ -480,7 +435,7 @@ private:
             return cat({ head, " = amount of solute / (amount of solute + amount of solvent) = ", solute, " / (",
                 solute, " + ", solvent, ") = ", field(result) });
         case Concentration: {
-            const std::string_view unit = concentrationUnit(m_input.ConcentrationUnitIndex);
+            const std::string_view unit = ConcentrationUnitName(m_input.ConcentrationUnitIndex);
             return cat({ head, " = molarity × molecular weight of solute = ", field(Molarity, "M"), " × ",
                 soluteWeight(), " = ", inUnit(m_values.SolutionConcentration, "g/L", result, unit) });
         }
@@ -524,12 +479,12 @@ private:
 
     std::string concentration() const
     {
-        return field(Concentration, concentrationUnit(m_input.ConcentrationUnitIndex));
+        return field(Concentration, ConcentrationUnitName(m_input.ConcentrationUnitIndex));
     }
 
     std::string molarityLine() const
     {
-        const std::string quantity = typed(m_input.SoluteQty, quantityUnit(m_kind, m_input.SoluteUnitIndex));
+        const std::string quantity = typed(m_input.SoluteQty, QuantityUnitName(m_kind, m_input.SoluteUnitIndex));
         const std::string shown = field(Molarity, "M");
         switch (m_kind) {
         case QuantityKind::MolQuantity:

@@ -1,4 +1,4 @@
-#include "calc/working.h"
+#include "calc/explain.h"
 
 #include "changes.h"
 #include "inwater.h"

@@ -1,12 +1,10 @@
-#include "dilution.h"
+#include "dilutionwindow.h"
 
-#include "ui_dilution.h"
+#include "ui_dilutionwindow.h"
 
-#include "fields.h"
-#include "solutions.h"
-
-#include <QKeyEvent>
-#include <QScreen>
+#include "qttext.h"
+#include "resultedit.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,15 +25,13 @@ constexpr QuantityText Quantities[] = {
 
 } // namespace
 
-TfDilution::TfDilution(MessageReporter &messages, const TSettings &settings, QWidget *parent)
-    : QWidget(parent)
+TfDilution::TfDilution(MessageReporter &messages, const TSettings &settings, QWidget *mainWindow)
+    : TToolWindow(mainWindow)
     , ui(std::make_unique<Ui::TfDilution>())
     , m_messages(messages)
     , m_settings(settings)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
     m_quantityFields = { ui->edStockMolarity, ui->edStockVolume, ui->edFinalMolarity, ui->edFinalVolume };
     styleFields();
     cobDilutionSolveForChange();
@@ -59,7 +55,7 @@ void TfDilution::styleFields()
         field->setFixedWidth(numberWidth);
     for (QLineEdit *field : { ui->edSolventToAdd, ui->edDilutionFactor }) {
         field->setFixedWidth(numberWidth);
-        setResultState(field, true);
+        TResultEdit::setResultState(field, true);
     }
     QComboBox *const unitLists[] = { ui->cobUStockVolume, ui->cobUFinalMolarity, ui->cobUFinalVolume };
     int unitWidth = 0;
@@ -108,33 +104,15 @@ void TfDilution::open(const QString &molarity)
 {
     if (m_solved != DilutionField::StockMolarity && ui->edStockMolarity->text().isEmpty())
         ui->edStockMolarity->setText(molarity);
-    if (!m_placed) {
-        // Beside the main window where the screen has room, else where the desktop puts it.
-        m_placed = true;
-        if (const QWidget *main = parentWidget()) {
-            const QPoint place = main->frameGeometry().topRight() + QPoint(12, 0);
-            const QRect room = main->screen()->availableGeometry();
-            if (room.contains(QRect(place, sizeHint())))
-                move(place);
-        }
+    if (!m_openedBefore) {
+        m_openedBefore = true;
         const auto empty = std::find_if(m_quantityFields.begin(), m_quantityFields.end(),
             [](const QLineEdit *field) { return !field->isReadOnly() && field->text().isEmpty(); });
         const auto first = std::find_if(m_quantityFields.begin(), m_quantityFields.end(),
             [](const QLineEdit *field) { return !field->isReadOnly(); });
         (empty != m_quantityFields.end() ? *empty : *first)->setFocus();
     }
-    show();
-    raise();
-    activateWindow();
-}
-
-void TfDilution::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    showInFront();
 }
 
 void TfDilution::clearResults()
@@ -153,7 +131,7 @@ void TfDilution::cobDilutionSolveForChange()
     for (std::size_t i = 0; i < m_quantityFields.size(); ++i) {
         QLineEdit *field = m_quantityFields[i];
         const bool result = i == std::size_t(m_solved);
-        setResultState(field, result);
+        TResultEdit::setResultState(field, result);
         const QString name = QString::fromUtf8(Quantities[i].Name);
         field->setAccessibleName(result ? name + QStringLiteral(" (result)") : name);
     }

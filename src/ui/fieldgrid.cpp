@@ -1,0 +1,63 @@
+#include "fieldgrid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+struct Place {
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+};
+
+Place placeOf(const QGridLayout *grid, QWidget *widget)
+{
+    Place place;
+    grid->getItemPosition(grid->indexOf(widget), &place.row, &place.column, &place.rowSpan, &place.columnSpan);
+    return place;
+}
+
+} // namespace
+
+int GridColumn(const QGridLayout *grid, QWidget *widget)
+{
+    return placeOf(grid, widget).column;
+}
+
+QWidget *BesideInGrid(const QGridLayout *grid, QWidget *widget)
+{
+    const Place place = placeOf(grid, widget);
+    const QLayoutItem *beside = grid->itemAtPosition(place.row, place.column + 1);
+    return beside ? beside->widget() : nullptr;
+}
+
+void WidenColumn(const QGridLayout *grid, int column, int width, std::span<QLineEdit *const> fields)
+{
+    for (QLineEdit *field : fields) {
+        if (GridColumn(grid, field) == column && field->width() < width)
+            field->setFixedWidth(width);
+    }
+}
+
+void SetCaptionBuddies(const QGridLayout *grid)
+{
+    for (int i = 0; i < grid->count(); ++i) {
+        auto *caption = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
+        if (!caption || !caption->objectName().startsWith(QStringLiteral("la")))
+            continue;
+        if (QWidget *field = BesideInGrid(grid, caption);
+            qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
+            caption->setBuddy(field);
+    }
+}
+
+std::optional<QString> UnitBeside(const QGridLayout *grid, QWidget *field)
+{
+    const QWidget *unit = BesideInGrid(grid, field);
+    if (const auto *label = qobject_cast<const QLabel *>(unit))
+        return label->text();
+    if (const auto *units = qobject_cast<const QComboBox *>(unit))
+        return units->currentText();
+    return std::nullopt;
+}

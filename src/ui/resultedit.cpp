@@ -1,0 +1,83 @@
+#include "resultedit.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPalette>
+#include <QStyle>
+
+namespace {
+
+const QColor ResultBackground(255, 251, 240);
+
+// The two result palettes, built once from the desktop's palette of a line
+// edit and shared by every result field; built again if the desktop's changes.
+const QPalette &resultPalette(const QPalette &desktop, bool outOfDate)
+{
+    static QPalette looks[2];
+    static qint64 madeFrom[2] = { -1, -1 };
+    if (madeFrom[outOfDate] != desktop.cacheKey()) {
+        QPalette palette = desktop;
+        const QColor text = outOfDate ? desktop.color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black);
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+            palette.setColor(group, QPalette::Base, ResultBackground);
+            palette.setColor(group, QPalette::Text, text);
+        }
+        looks[outOfDate] = palette;
+        madeFrom[outOfDate] = desktop.cacheKey();
+    }
+    return looks[outOfDate];
+}
+
+const QString UpdateHint = QStringLiteral("Press Compute to update.");
+
+} // namespace
+
+TResultEdit::TResultEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+void TResultEdit::setResultLook(QLineEdit *field, bool result, bool outOfDate)
+{
+    const QPalette desktop = QApplication::palette(field);
+    field->setPalette(result ? resultPalette(desktop, outOfDate) : desktop);
+}
+
+void TResultEdit::setResultState(QLineEdit *field, bool result)
+{
+    field->setReadOnly(result);
+    field->setFocusPolicy(result ? Qt::ClickFocus : Qt::StrongFocus);
+    setResultLook(field, result);
+}
+
+void TResultEdit::setOutOfDate(bool outOfDate)
+{
+    if (m_outOfDate == outOfDate)
+        return;
+    if (outOfDate)
+        m_definition = toolTip();
+    m_outOfDate = outOfDate;
+    setResultLook(this, true, outOfDate);
+    setToolTip(outOfDate ? (m_definition.isEmpty() ? UpdateHint : m_definition + QLatin1Char('\n') + UpdateHint)
+                         : m_definition);
+}
+
+int TResultEdit::neededWidth() const
+{
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QMargins margins = textMargins();
+    return fontMetrics().horizontalAdvance(text()) + frame + margins.left() + margins.right() + 2 * 2 + 1;
+}
+
+void TResultEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("mResultContext"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction *item = menu->addAction(QStringLiteral("Copy all results"));
+    item->setObjectName(QStringLiteral("mResultContextCopyAll"));
+    connect(item, &QAction::triggered, this, &TResultEdit::copyAllRequested);
+    menu->popup(event->globalPos());
+}

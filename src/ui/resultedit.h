@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A field that shows a result: read-only, out of the Tab order, cream with
+// dark text that stays readable under a dark theme (a disabled one looks
+// disabled as usual). A result out of date shows its text in the
+// disabled-text colour and says so in its tooltip. Its context menu offers
+// "Copy all results" under the usual entries; the window does the copying.
+class TResultEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TResultEdit(QWidget *parent = nullptr);
+
+    void setOutOfDate(bool outOfDate);
+    bool isOutOfDate() const { return m_outOfDate; }
+
+    // The width that shows the whole text: QLineEdit keeps two pixels on each
+    // side of its text, and one for the cursor.
+    int neededWidth() const;
+
+    // The look of a result field, for any line edit; false gives the
+    // desktop's look of an input field again.
+    static void setResultLook(QLineEdit *field, bool result, bool outOfDate = false);
+
+    // A line edit as a whole: read-only and out of the Tab order with the
+    // result look, or editable, a Tab stop, with the input look.
+    static void setResultState(QLineEdit *field, bool result);
+
+signals:
+    void copyAllRequested();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool m_outOfDate = false;
+    QString m_definition; // the tooltip of a result up to date
+};

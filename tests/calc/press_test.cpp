@@ -1,0 +1,143 @@
+#include "calc/press.h"
+
+#include "inwater.h"
+#include "text/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+class PressRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override { ReadElements(elements, TITRELLA_FIXTURES "/good"); }
+
+    // A press as the window makes it; a read fault ends in the error report, not here.
+    void press(const TConcentrationInput &input, const TConcentrationSettings &settings = {})
+    {
+        try {
+            record.press(input, settings, elements, NumberFormat {});
+        } catch (const ConvertError &) {
+        }
+    }
+
+    std::string lastConcentrationWrite() const
+    {
+        std::string text;
+        for (const TWindowChange &change : record.lastPress()->Output.Changes) {
+            if (const auto *result = std::get_if<TShowResult>(&change);
+                result && result->Field == ResultField::Concentration)
+                text = result->Text;
+        }
+        return text;
+    }
+
+    TElements elements;
+    TPressRecord record;
+};
+
+TConcentrationInput nacl()
+{
+    return InWater("NaCl", 0, "1", "1");
+}
+
+TConcentrationInput with(TConcentrationInput input, const std::function<void(TConcentrationInput &)> &change)
+{
+    change(input);
+    return input;
+}
+
+TEST_F(PressRecordTest, ResultsGoOutOfDateWhenWhatComputeReadsChanges)
+{
+    EXPECT_FALSE(record.outOfDate(nacl(), {})); // nothing on the screen yet
+    press(with(nacl(), [](TConcentrationInput &in) { in.SoluteQty = "0"; }));
+    EXPECT_FALSE(record.outOfDate(nacl(), {})); // a refused press writes nothing
+    press(nacl());
+
+    TConcentrationSettings twoDecimals;
+    twoDecimals.ResultDecimals = 2;
+    struct Case {
+        const char *tag;
+        TConcentrationInput now;
+        TConcentrationSettings settings;
+        bool outOfDate;
+    } cases[] = {
+        { "the same inputs", nacl(), {}, false },
+        { "another concentration unit", with(nacl(), [](auto &in) { in.ConcentrationUnitIndex = 1; }), {}, false },
+        { "another formula", with(nacl(), [](auto &in) { in.SoluteFormula = "KCl"; }), {}, true },
+        { "another kind", with(nacl(), [](auto &in) { in.SoluteKind = QuantityKind::Mass; }), {}, true },
+        { "another solvent volume", with(nacl(), [](auto &in) { in.SolventVolume = "2"; }), {}, true },
+        { "a custom solvent", with(nacl(), [](auto &in) { in.SolventIsCustom = true; }), {}, true },
+        { "other result decimals", nacl(), twoDecimals, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        EXPECT_EQ(record.outOfDate(c.now, c.settings), c.outOfDate);
+    }
+
+    // A refused press leaves the results it did not write; one that writes a few takes their place.
+    const TConcentrationInput refused = with(nacl(), [](auto &in) { in.SolventVolume = "0"; });
+    press(refused);
+    EXPECT_TRUE(record.outOfDate(refused, {}));
+    const TConcentrationInput stopped = with(nacl(), [](auto &in) { in.SoluteFormula = "2H2O"; });
+    press(stopped);
+    EXPECT_FALSE(record.outOfDate(stopped, {}));
+}
+
+// The unit list converts the concentration on the screen, from the press that
+// wrote it, whatever presses stopped since.
+TEST_F(PressRecordTest, ConcentrationUnitConvertsWhatTheFieldShows)
+{
+    TConcentrationSettings fourAtomDecimals;
+    fourAtomDecimals.AtomDecimals = 4; // NaCl 58.4428 g/mol
+    TConcentrationSettings twoResultDecimals = fourAtomDecimals;
+    twoResultDecimals.ResultDecimals = 2;
+    const TConcentrationInput formulaStops = with(nacl(), [](auto &in) { in.SoluteFormula = "2H2O"; });
+    const TConcentrationInput readFault = with(nacl(), [](auto &in) { in.SolventVolume = "abc"; });
+    const TConcentrationInput refused = with(nacl(), [](auto &in) { in.SoluteQty = "0"; });
+
+    struct Case {
+        const char *tag;
+        std::vector<std::function<void()>> presses;
+        int unit;
+        std::optional<std::string> shown;
+    } cases[] = {
+        { "no press yet", {}, 1, std::nullopt },
+        { "a refused press alone", { [&] { press(refused); } }, 1, std::nullopt },
+        { "a full press in mg/L", { [&] { press(nacl()); } }, 1, "58440" },
+        { "a full press in mg/ml", { [&] { press(nacl()); } }, 0, "58.44" },
+        { "then a press stopped at the formula", { [&] { press(nacl()); }, [&] { press(formulaStops); } }, 1, "58440" },
+        { "then a read fault", { [&] { press(nacl()); }, [&] { press(readFault); } }, 1, "58440" },
+        { "then a refused press", { [&] { press(nacl()); }, [&] { press(refused); } }, 1, "58440" },
+        { "at the decimals of the press that wrote it",
+            { [&] { press(nacl(), fourAtomDecimals); }, [&] { press(formulaStops, twoResultDecimals); } }, 2,
+            "58.443" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        record = TPressRecord();
+        for (const auto &make : c.presses)
+            make();
+        EXPECT_EQ(record.changeConcentrationUnit(c.unit), c.shown);
+    }
+}
+
+TEST_F(PressRecordTest, TheWorkingFollowsTheUnitOnlyOfThePressThatWroteIt)
+{
+    press(nacl());
+    ASSERT_EQ(record.changeConcentrationUnit(1), "58440");
+    EXPECT_EQ(record.lastPress()->Input.ConcentrationUnitIndex, 1);
+    EXPECT_EQ(lastConcentrationWrite(), "58440");
+
+    press(with(nacl(), [](auto &in) { in.SoluteFormula = "2H2O"; }));
+    ASSERT_EQ(record.changeConcentrationUnit(0), "58.44");
+    EXPECT_EQ(record.lastPress()->Input.ConcentrationUnitIndex, 2); // as the press read it
+    EXPECT_EQ(lastConcentrationWrite(), "");
+}
+
+} // namespace
