@@ -10,7 +10,7 @@ namespace {
 
 using enum MixUnitKind;
 
-constexpr std::array ConcentrationUnits { TMixUnit { "nM", Molar, 1e-9 }, TMixUnit { "µM", Molar, 1e-6 },
+constexpr std::array MixUnits { TMixUnit { "nM", Molar, 1e-9 }, TMixUnit { "µM", Molar, 1e-6 },
     TMixUnit { "mM", Molar, 1e-3 }, TMixUnit { "M", Molar, 1 }, TMixUnit { "%", Percent, 1 },
     TMixUnit { "X", Times, 1 }, TMixUnit { "µg/ml", MassPerVolume, 1e-3 }, TMixUnit { "mg/ml", MassPerVolume, 1 },
     TMixUnit { "g/L", MassPerVolume, 1 } };
@@ -22,8 +22,8 @@ constexpr double RinseShare = 0.1;
 
 const TMixUnit &concentrationUnit(int position, int atFirst)
 {
-    const bool known = position >= 0 && position < int(ConcentrationUnits.size());
-    return ConcentrationUnits[std::size_t(known ? position : atFirst)];
+    const bool known = position >= 0 && position < int(MixUnits.size());
+    return MixUnits[std::size_t(known ? position : atFirst)];
 }
 
 TScaledUnit finalVolumeUnit(int position)
@@ -113,7 +113,7 @@ void addSteps(
 
 std::span<const TMixUnit> MixConcentrationUnits()
 {
-    return ConcentrationUnits;
+    return MixUnits;
 }
 
 std::span<const std::string_view> MixVolumeUnits()

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> ConcentrationUnits
+constexpr std::array<std::string_view, 9> TargetUnits
     = { "M", "mM", "µM", "nM", "g/L", "mg/ml", "mg/L", "µg/ml", "% w/v" };
 constexpr std::array<std::string_view, 3> VolumeUnitTexts = { "µl", "ml", "L" };
 
@@ -107,7 +107,7 @@ std::vector<std::string> ReagentFormTexts(const Translator &translator)
 
 std::span<const std::string_view> TargetConcentrationUnits()
 {
-    return ConcentrationUnits;
+    return TargetUnits;
 }
 std::span<const std::string_view> TargetVolumeUnits()
 {
@@ -319,8 +319,8 @@ TPrepareActual PrepareActual(const TPrepareInput &input, const TPrepareOutput &o
     const double volumeShown = result.MakeUpVolume * volumeUnitsPerLitre(input.TargetVolumeUnit);
     const std::string_view separator = format.DecimalSeparator;
     result.Concentration = { SignificantText(result.ObtainedConcentration, 3, settings.ResultDecimals, separator),
-        std::string(ConcentrationUnits[std::size_t(
-            input.TargetConcentrationUnit >= 0 && input.TargetConcentrationUnit < int(ConcentrationUnits.size())
+        std::string(TargetUnits[std::size_t(
+            input.TargetConcentrationUnit >= 0 && input.TargetConcentrationUnit < int(TargetUnits.size())
                 ? input.TargetConcentrationUnit
                 : 0)]) };
     result.Volume = { RoundedText(volumeShown, settings.ResultDecimals, separator),

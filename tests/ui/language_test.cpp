@@ -1,5 +1,5 @@
-#include "qttext.h"
 #include "language.h"
+#include "qttext.h"
 
 #include <QCoreApplication>
 #include <QFile>
