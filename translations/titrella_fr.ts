@@ -39,6 +39,66 @@
         <source>Water = final volume − stocks = %1 − (%2) = %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put %1 of water into the vessel and keep %2 for rinsing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 of the %2 stock of row %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 of the %2 %3 stock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make up to %1 with water, rinsing with the water kept, and mix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix: the stocks make up the %1 without water.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid final volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stocks take more than the final volume! Together they take %1 of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the stock first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 → %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water to add</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Prepare</name>
@@ -334,6 +394,14 @@
         <source>The reagent is only water: it holds no solute!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You must enter a reagent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid character: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -411,6 +479,38 @@
     </message>
     <message>
         <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 part + 1 part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 part + %1 parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each tube holds %1 after its diluent and its transfer are added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every tube but the last gives %1 to the next and keeps %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a smaller dilution in more tubes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

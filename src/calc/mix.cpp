@@ -45,7 +45,7 @@ TMixOutput refused(MixRefusal refusal, std::string text, const Translator &tr)
 {
     TMixOutput output;
     output.Refusal = refusal;
-    output.Message = { tr.translate("Mix", TITRELLA_NOOP("Mix", "Data error")), std::move(text), MessageIcon::Error };
+    output.Message = { tr.localized("Mix", TITRELLA_NOOP("Mix", "Data error")), std::move(text), MessageIcon::Error };
     return output;
 }
 
@@ -53,7 +53,7 @@ TMixOutput refusedAt(
     MixRefusal refusal, const char *pattern, std::string_view column, TMixCell cell, const Translator &tr)
 {
     TMixOutput output
-        = refused(refusal, FillIn(tr.translate("Mix", pattern), { std::to_string(cell.Row + 1), column }), tr);
+        = refused(refusal, FillIn(tr.localized("Mix", pattern), { std::to_string(cell.Row + 1), column }), tr);
     output.FocusCell = cell;
     return output;
 }
@@ -61,7 +61,7 @@ TMixOutput refusedAt(
 TMixOutput outOfRange(const Translator &tr)
 {
     return refused(
-        MixRefusal::OutOfRange, tr.translate("Mix", TITRELLA_NOOP("Mix", "The result is out of range!")), tr);
+        MixRefusal::OutOfRange, tr.localized("Mix", TITRELLA_NOOP("Mix", "The result is out of range!")), tr);
 }
 
 std::string typedWithUnit(const std::string &number, std::string_view unit)
@@ -77,7 +77,7 @@ void addSteps(
     const double first = output.WaterValue - kept;
     if (first > 0) {
         steps.push_back(FillIn(
-            tr.translate("Mix", TITRELLA_NOOP("Mix", "Put %1 of water into the vessel and keep %2 for rinsing.")),
+            tr.localized("Mix", TITRELLA_NOOP("Mix", "Put %1 of water into the vessel and keep %2 for rinsing.")),
             { VolumeToPipette(first, decimals, format).Text(), VolumeToPipette(kept, decimals, format).Text() }));
     }
     for (std::size_t i = 0; i < input.Rows.size(); ++i) {
@@ -88,22 +88,22 @@ void addSteps(
         const std::string stock
             = typedWithUnit(row.Stock, concentrationUnit(row.StockUnit, MixStockUnitAtFirst).Symbol);
         if (blank(row.Component)) {
-            steps.push_back(FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Add %1 of the %2 stock of row %3.")),
+            steps.push_back(FillIn(tr.localized("Mix", TITRELLA_NOOP("Mix", "Add %1 of the %2 stock of row %3.")),
                 { result.Volume.Text(), stock, std::to_string(i + 1) }));
         } else {
-            steps.push_back(FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Add %1 of the %2 %3 stock.")),
+            steps.push_back(FillIn(tr.localized("Mix", TITRELLA_NOOP("Mix", "Add %1 of the %2 %3 stock.")),
                 { result.Volume.Text(), stock, TrimmedBlanks(row.Component) }));
         }
     }
     const std::string final = VolumeToPipette(output.FinalVolumeValue, decimals, format).Text();
     if (output.WaterValue > 0) {
         steps.push_back(
-            FillIn(tr.translate(
+            FillIn(tr.localized(
                        "Mix", TITRELLA_NOOP("Mix", "Make up to %1 with water, rinsing with the water kept, and mix.")),
                 { final }));
     } else {
         steps.push_back(FillIn(
-            tr.translate("Mix", TITRELLA_NOOP("Mix", "Mix: the stocks make up the %1 without water.")), { final }));
+            tr.localized("Mix", TITRELLA_NOOP("Mix", "Mix: the stocks make up the %1 without water.")), { final }));
     }
     for (std::size_t i = 0; i < steps.size(); ++i)
         output.Steps.push_back(FillIn("%1. %2", { std::to_string(i + 1), steps[i] }));
@@ -127,7 +127,7 @@ TMixOutput SolveMix(
     const std::optional<double> typedFinal = PositiveNumber(input.FinalVolume, format);
     if (!typedFinal) {
         TMixOutput output = refused(
-            MixRefusal::FinalVolume, tr.translate("Mix", TITRELLA_NOOP("Mix", "Missing or invalid final volume!")), tr);
+            MixRefusal::FinalVolume, tr.localized("Mix", TITRELLA_NOOP("Mix", "Missing or invalid final volume!")), tr);
         output.FocusFinalVolume = true;
         return output;
     }
@@ -147,12 +147,12 @@ TMixOutput SolveMix(
         }
         const std::optional<double> stock = PositiveNumber(row.Stock, format);
         if (!stock) {
-            return refusedAt(MixRefusal::Number, badNumber, tr.translate("Mix", TITRELLA_NOOP("Mix", "Stock")),
+            return refusedAt(MixRefusal::Number, badNumber, tr.localized("Mix", TITRELLA_NOOP("Mix", "Stock")),
                 { i, MixColumn::Stock }, tr);
         }
         const std::optional<double> wanted = PositiveNumber(row.Wanted, format);
         if (!wanted) {
-            return refusedAt(MixRefusal::Number, badNumber, tr.translate("Mix", TITRELLA_NOOP("Mix", "Wanted")),
+            return refusedAt(MixRefusal::Number, badNumber, tr.localized("Mix", TITRELLA_NOOP("Mix", "Wanted")),
                 { i, MixColumn::Wanted }, tr);
         }
         const TMixUnit &stockUnit = concentrationUnit(row.StockUnit, MixStockUnitAtFirst);
@@ -191,7 +191,7 @@ TMixOutput SolveMix(
             return outOfRange(tr);
         TMixOutput tooMuch = refused(MixRefusal::TooMuch,
             FillIn(
-                tr.translate("Mix",
+                tr.localized("Mix",
                     TITRELLA_NOOP("Mix", "The stocks take more than the final volume! Together they take %1 of %2.")),
                 { VolumeToPipette(output.StocksValue, decimals, format).Text(),
                     VolumeToPipette(final, decimals, format).Text() }),
@@ -206,7 +206,7 @@ TMixOutput SolveMix(
 
     for (std::size_t i = 0; i < output.Rows.size(); ++i) {
         if (output.Rows[i].Used && CannotBePipetted(output.Rows[i].VolumeValue)) {
-            output.Notes.push_back(FillIn(tr.translate("Mix",
+            output.Notes.push_back(FillIn(tr.localized("Mix",
                                               TITRELLA_NOOP("Mix",
                                                   "Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the "
                                                   "stock first.")),
@@ -220,8 +220,8 @@ TMixOutput SolveMix(
 TResultsTable MixResultsTable(const TMixInput &input, const TMixOutput &output, const Translator &tr)
 {
     TResultsTable table;
-    table.Heading = tr.translate("Mix", TITRELLA_NOOP("Mix", "Mixing stocks"));
-    table.Rows.push_back({ tr.translate("Mix", TITRELLA_NOOP("Mix", "Final volume")),
+    table.Heading = tr.localized("Mix", TITRELLA_NOOP("Mix", "Mixing stocks"));
+    table.Rows.push_back({ tr.localized("Mix", TITRELLA_NOOP("Mix", "Final volume")),
         std::string(TrimmedBlanks(input.FinalVolume)), std::string(finalVolumeUnit(input.FinalVolumeUnit).Symbol) });
     const bool computed = output.Refusal == MixRefusal::None && output.Rows.size() == input.Rows.size();
     for (std::size_t i = 0; i < input.Rows.size(); ++i) {
@@ -229,9 +229,9 @@ TResultsTable MixResultsTable(const TMixInput &input, const TMixOutput &output, 
         if (whollyEmpty(row))
             continue;
         const std::string component = blank(row.Component)
-            ? FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "Row %1")), { std::to_string(i + 1) })
+            ? FillIn(tr.localized("Mix", TITRELLA_NOOP("Mix", "Row %1")), { std::to_string(i + 1) })
             : std::string(TrimmedBlanks(row.Component));
-        const std::string name = FillIn(tr.translate("Mix", TITRELLA_NOOP("Mix", "%1 (%2 → %3)")),
+        const std::string name = FillIn(tr.localized("Mix", TITRELLA_NOOP("Mix", "%1 (%2 → %3)")),
             { component, typedWithUnit(row.Stock, concentrationUnit(row.StockUnit, MixStockUnitAtFirst).Symbol),
                 typedWithUnit(row.Wanted, concentrationUnit(row.WantedUnit, MixWantedUnitAtFirst).Symbol) });
         const TShownQuantity volume = computed ? output.Rows[i].Volume : TShownQuantity {};
@@ -239,7 +239,7 @@ TResultsTable MixResultsTable(const TMixInput &input, const TMixOutput &output, 
     }
     if (computed) {
         table.Rows.push_back(
-            { tr.translate("Mix", TITRELLA_NOOP("Mix", "Water to add")), output.Water.Number, output.Water.Unit });
+            { tr.localized("Mix", TITRELLA_NOOP("Mix", "Water to add")), output.Water.Number, output.Water.Unit });
     }
     return table;
 }
@@ -247,7 +247,7 @@ TResultsTable MixResultsTable(const TMixInput &input, const TMixOutput &output, 
 std::vector<std::string> ExplainMix(
     const TMixInput &input, const TMixOutput &output, const NumberFormat &format, const Translator &tr)
 {
-    const auto text = [&](const char *pattern) { return tr.translate("Mix", pattern); };
+    const auto text = [&](const char *pattern) { return tr.localized("Mix", pattern); };
     std::vector<std::string> lines { text(TITRELLA_NOOP("Mix", "Mixing stocks")) };
     if (output.Refusal != MixRefusal::None || output.Rows.size() != input.Rows.size()) {
         lines.push_back(FillIn(text(TITRELLA_NOOP("Mix", "Not computed: %1")), { output.Message.Text }));

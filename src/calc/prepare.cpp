@@ -38,7 +38,7 @@ double volumeUnitsPerLitre(int position)
 
 std::string tr(const Translator &translator, const char *text)
 {
-    return translator.translate("Prepare", text);
+    return translator.localized("Prepare", text);
 }
 
 // A typed number, or nothing for an empty field, a text that is no number and

@@ -8,7 +8,7 @@ namespace {
 
 std::string tr(const Translator &translator, const char *text)
 {
-    return translator.translate("Prepare", text);
+    return translator.localized("Prepare", text);
 }
 
 std::string fill(const Translator &translator, const char *pattern, std::initializer_list<std::string_view> arguments)

@@ -12,7 +12,7 @@ namespace {
 
 std::string tr(const Translator &translator, const char *text)
 {
-    return translator.translate("Prepare", text);
+    return translator.localized("Prepare", text);
 }
 
 class Line {

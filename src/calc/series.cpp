@@ -46,7 +46,7 @@ TSeriesOutput refused(SeriesRefusal refusal, const char *text, std::optional<Ser
 {
     TSeriesOutput output;
     output.Refusal = refusal;
-    output.Message = { tr.translate("Series", TITRELLA_NOOP("Series", "Data error")), tr.translate("Series", text),
+    output.Message = { tr.localized("Series", TITRELLA_NOOP("Series", "Data error")), tr.localized("Series", text),
         MessageIcon::Error };
     output.Focus = focus;
     return output;
@@ -84,8 +84,8 @@ TShownQuantity concentrationShown(double base, FamilyUnit start, std::int32_t de
 std::string partsText(double factor, std::int32_t decimals, const NumberFormat &format, const Translator &tr)
 {
     if (factor == 2)
-        return tr.translate("Series", TITRELLA_NOOP("Series", "1 part + 1 part"));
-    return FillIn(tr.translate("Series", TITRELLA_NOOP("Series", "1 part + %1 parts")),
+        return tr.localized("Series", TITRELLA_NOOP("Series", "1 part + 1 part"));
+    return FillIn(tr.localized("Series", TITRELLA_NOOP("Series", "1 part + %1 parts")),
         { SignificantText(factor - 1, 3, decimals, format.DecimalSeparator) });
 }
 
@@ -157,28 +157,28 @@ TSeriesOutput SolveSeries(
     }
 
     const TShownQuantity tubeShown = VolumeToPipette(output.TubeVolume, decimals, format);
-    output.Notes.push_back(tr.translate("Series",
+    output.Notes.push_back(tr.localized("Series",
         TITRELLA_NOOP("Series",
             "Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.")));
     output.Notes.push_back(
-        FillIn(tr.translate("Series",
+        FillIn(tr.localized("Series",
                    TITRELLA_NOOP("Series", "Each tube holds %1 after its diluent and its transfer are added.")),
             { tubeShown.Text() }));
     if (*tubes > 1) {
         output.Notes.push_back(
-            FillIn(tr.translate(
+            FillIn(tr.localized(
                        "Series", TITRELLA_NOOP("Series", "Every tube but the last gives %1 to the next and keeps %2.")),
                 { transferShown.Text(), diluentShown.Text() }));
     }
     if (CannotBePipetted(transfer)) {
-        output.Notes.push_back(FillIn(tr.translate("Series",
+        output.Notes.push_back(FillIn(tr.localized("Series",
                                           TITRELLA_NOOP("Series",
                                               "A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger "
                                               "tubes or a smaller dilution in more tubes.")),
             { transferShown.Text() }));
     }
     if (CannotBePipetted(diluent)) {
-        output.Notes.push_back(FillIn(tr.translate("Series",
+        output.Notes.push_back(FillIn(tr.localized("Series",
                                           TITRELLA_NOOP("Series",
                                               "A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger "
                                               "tubes or a larger dilution.")),
@@ -189,7 +189,7 @@ TSeriesOutput SolveSeries(
 
 TResultsTable SeriesResultsTable(const TSeriesInput &input, const TSeriesOutput &output, const Translator &tr)
 {
-    const auto caption = [&](const char *text) { return tr.translate("Series", text); };
+    const auto caption = [&](const char *text) { return tr.localized("Series", text); };
     const auto typed = [](const std::string &text) { return std::string(TrimmedBlanks(text)); };
     const FamilyUnit unit = startUnit(input.StartUnit);
     TResultsTable table;
@@ -216,7 +216,7 @@ TResultsTable SeriesResultsTable(const TSeriesInput &input, const TSeriesOutput 
 std::vector<std::string> ExplainSeries(
     const TSeriesInput &input, const TSeriesOutput &output, const NumberFormat &format, const Translator &tr)
 {
-    const auto text = [&](const char *pattern) { return tr.translate("Series", pattern); };
+    const auto text = [&](const char *pattern) { return tr.localized("Series", pattern); };
     std::vector<std::string> lines { text(TITRELLA_NOOP("Series", "Dilution series")) };
     if (output.Refusal != SeriesRefusal::None || output.Tubes.empty()) {
         lines.push_back(FillIn(text(TITRELLA_NOOP("Series", "Not computed: %1")), { output.Message.Text }));

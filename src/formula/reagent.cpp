@@ -132,19 +132,19 @@ TReagent ReadReagent(std::string_view formula, const TElements &elements, std::i
 {
     TReagent reagent;
     auto fault = [&](ReagentFault kind, const char *caption, std::string text) {
-        reporter.showMessage(translator.translate("Prepare", caption), text, MessageIcon::Error);
+        reporter.showMessage(translator.localized("Prepare", caption), text, MessageIcon::Error);
         TReagent refused;
         refused.Fault = kind;
         return refused;
     };
     auto invalid = [&](ReagentFault kind, const char *text) {
-        return fault(kind, TITRELLA_NOOP("Prepare", "Invalid data"), translator.translate("Prepare", text));
+        return fault(kind, TITRELLA_NOOP("Prepare", "Invalid data"), translator.localized("Prepare", text));
     };
 
     const std::string plain = SubscriptsToDigits(TrimmedBlanks(formula));
     if (plain.empty())
         return fault(ReagentFault::Empty, TITRELLA_NOOP("Prepare", "Data error"),
-            translator.translate("Prepare", TITRELLA_NOOP("Prepare", "You must enter a reagent!")));
+            translator.localized("Prepare", TITRELLA_NOOP("Prepare", "You must enter a reagent!")));
 
     for (const RawPart &raw : splitParts(plain)) {
         if (raw.Coefficient.empty() && raw.Formula.empty())
@@ -170,7 +170,7 @@ TReagent ReadReagent(std::string_view formula, const TElements &elements, std::i
         for (std::size_t i = 0; i < raw.Formula.size(); ++i) {
             if (!allowedInFormula(raw.Formula[i]))
                 return fault(ReagentFault::InvalidCharacter, TITRELLA_NOOP("Prepare", "Molecule error"),
-                    FillIn(translator.translate("Prepare", TITRELLA_NOOP("Prepare", "Invalid character: %1")),
+                    FillIn(translator.localized("Prepare", TITRELLA_NOOP("Prepare", "Invalid character: %1")),
                         { VisibleControls(characterAt(raw.Formula, i)) }));
         }
         part.Formula = raw.Formula;

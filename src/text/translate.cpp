@@ -6,7 +6,7 @@ namespace {
 
 class Untranslated final : public Translator {
 public:
-    std::string translate(const char *, const char *text) const override { return text; }
+    std::string localized(const char *, const char *text) const override { return text; }
 };
 
 } // namespace

@@ -16,7 +16,9 @@
 class Translator {
 public:
     virtual ~Translator() = default;
-    virtual std::string translate(const char *context, const char *text) const = 0;
+    // Not called translate(): lupdate takes any call of that name for Qt's own
+    // and then misses the marked text inside it.
+    virtual std::string localized(const char *context, const char *text) const = 0;
 };
 
 // The texts as written, in English.

@@ -60,7 +60,7 @@ void InstallUserLanguage(QObject *owner)
     InstallTranslations(QLocale::system().uiLanguages(), owner);
 }
 
-std::string QtTranslation::translate(const char *context, const char *text) const
+std::string QtTranslation::localized(const char *context, const char *text) const
 {
     return QCoreApplication::translate(context, text).toStdString();
 }

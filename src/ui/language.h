@@ -28,5 +28,5 @@ void InstallUserLanguage(QObject *owner);
 // The core's texts, marked with TITRELLA_NOOP, through the installed translators.
 class QtTranslation final : public Translator {
 public:
-    std::string translate(const char *context, const char *text) const override;
+    std::string localized(const char *context, const char *text) const override;
 };

@@ -214,7 +214,7 @@ TEST(SolveMix, EveryTextGoesThroughTheTranslator)
 {
     class Marking final : public Translator {
     public:
-        std::string translate(const char *context, const char *text) const override
+        std::string localized(const char *context, const char *text) const override
         {
             return std::string("[") + context + ":" + text + "]";
         }

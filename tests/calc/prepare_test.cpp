@@ -435,7 +435,7 @@ TEST(ExplainPrepare, ShowsThePartsAndEachStepWithTheUsersNumbers)
 
 class Tagged final : public Translator {
 public:
-    std::string translate(const char *context, const char *text) const override
+    std::string localized(const char *context, const char *text) const override
     {
         return "[" + std::string(context) + "]" + text;
     }

@@ -30,7 +30,7 @@ std::vector<std::string> concentrations(const TSeriesOutput &output)
 // Wraps every text it is asked for, so that a text that skips it shows.
 class Marking final : public Translator {
 public:
-    std::string translate(const char *context, const char *text) const override
+    std::string localized(const char *context, const char *text) const override
     {
         return std::string("[") + context + ":" + text + "]";
     }

@@ -120,7 +120,7 @@ TEST(ReadReagent, RefusesWhatNoBottleSaysWithItsOwnMessage)
 
 class Pirate final : public Translator {
 public:
-    std::string translate(const char *context, const char *text) const override
+    std::string localized(const char *context, const char *text) const override
     {
         return std::string(context) + ":" + text;
     }

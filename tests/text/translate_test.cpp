@@ -28,7 +28,7 @@ TEST(FillIn, ReplacesNumberedPlaceholders)
 
 TEST(NoTranslation, KeepsTheText)
 {
-    EXPECT_EQ(NoTranslation().translate("Prepare", TITRELLA_NOOP("Prepare", "Missing or invalid volume!")),
+    EXPECT_EQ(NoTranslation().localized("Prepare", TITRELLA_NOOP("Prepare", "Missing or invalid volume!")),
         "Missing or invalid volume!");
 }
 
