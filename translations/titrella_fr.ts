@@ -5,420 +5,420 @@
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: nombre manquant ou invalide dans «&#xa0;%2&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Row %1: stock and wanted concentrations are in different kinds of unit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: la concentration mère et la concentration souhaitée sont exprimées dans des unités de nature différente&#xa0;!</translation>
     </message>
     <message>
         <source>Row %1: the wanted concentration is above the stock!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: la concentration souhaitée est supérieure à celle de la solution mère&#xa0;!</translation>
     </message>
     <message>
         <source>Mixing stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de solutions mères</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: volume = concentration souhaitée × volume final / concentration mère = %2 × %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Water = final volume = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau = volume final = %1</translation>
     </message>
     <message>
         <source>Water = final volume − stocks = %1 − (%2) = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau = volume final − solutions mères = %1 − (%2) = %3</translation>
     </message>
 </context>
 <context>
     <name>Prepare</name>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished"></translation>
+        <translation>solide</translation>
     </message>
     <message>
         <source>pure liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>liquide pur</translation>
     </message>
     <message>
         <source>solution (% w/w)</source>
-        <translation type="unfinished"></translation>
+        <translation>solution (% w/w)</translation>
     </message>
     <message>
         <source>Missing or invalid purity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureté manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid mass fraction!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction massique manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>the solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>le solvant</translation>
     </message>
     <message>
         <source>Weigh %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peser %1 %2 de %3.</translation>
     </message>
     <message>
         <source>Dissolve it in about %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissoudre le solide dans %3 (environ %1 %2).</translation>
     </message>
     <message>
         <source>Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transvaser la solution dans une fiole jaugée de %1 %2, rincer le bécher et ajouter les eaux de rinçage dans la fiole, puis compléter au trait de jauge avec %3 à 20&#xa0;°C.</translation>
     </message>
     <message>
         <source>Put about %1 %2 of %3 into a %4 %5 volumetric flask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verser %3 (environ %1 %2) dans une fiole jaugée de %4 %5.</translation>
     </message>
     <message>
         <source>Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the solvent, never the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever %1 %2 de %3 et l’ajouter lentement en agitant&#xa0;: on verse le réactif concentré dans le solvant, jamais l’inverse.</translation>
     </message>
     <message>
         <source>Make up to the mark with %1 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter au trait de jauge avec %1 à 20&#xa0;°C.</translation>
     </message>
     <message>
         <source>Stopper the flask and mix well by turning it over several times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucher la fiole et homogénéiser en la retournant plusieurs fois.</translation>
     </message>
     <message>
         <source>%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the two: weigh the hydrate as it is on the shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un hydrate&#xa0;: il faudrait %3 %4 de %2 anhydre. Ne pas confondre les deux&#xa0;: peser l’hydrate tel qu’il se présente dans le flacon.</translation>
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mesurer %1 %2 à 1&#xa0;%% près&#xa0;: préparer une solution mère plus concentrée et la diluer (Outils &gt; Dilution…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Missing or invalid amount!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité prélevée manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>%1 %2 in %3 %4 from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4, à partir de %5</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureté</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction massique</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration souhaitée</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Molecular weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (réactif)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (soluté)</translation>
     </message>
     <message>
         <source>Amount of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté</translation>
     </message>
     <message>
         <source>Reagent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever</translation>
     </message>
     <message>
         <source>Water it brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Réellement prélevé</translation>
     </message>
     <message>
         <source>Concentration obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration obtenue</translation>
     </message>
     <message>
         <source>Or make up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou compléter à</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dans %3</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prepared by: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparé par&#xa0;: ____________________</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode opératoire</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>water of crystallisation</source>
-        <translation type="unfinished"></translation>
+        <translation>eau de cristallisation</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished"></translation>
+        <translation>soluté</translation>
     </message>
     <message>
         <source>Reagent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Molecular weight (reagent) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (réactif) = %1 = %2</translation>
     </message>
     <message>
         <source>Molecular weight (solute) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (soluté) = %1 = %2</translation>
     </message>
     <message>
         <source>Amount of solute = concentration × volume = %1 = %2 M × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté = concentration × volume = %1 = %2 M × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Amount of solute = concentration / molecular weight (solute) × volume = %1 / %2 g/mol × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté = concentration / masse molaire (soluté) × volume = %1 / %2 g/mol × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Measure = amount × molecular weight (reagent) / purity = %1 × %2 g/mol / %3 = %4 g = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever = quantité de matière × masse molaire (réactif) / pureté = %1 × %2 g/mol / %3 = %4 g = %5</translation>
     </message>
     <message>
         <source>Water it brings = amount × water of crystallisation = %1 × %2 g/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée = quantité de matière × eau de cristallisation = %1 × %2 g/mol = %3</translation>
     </message>
     <message>
         <source>Anhydrous = amount × molecular weight (solute) = %1 × %2 = %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhydre = quantité de matière × masse molaire (soluté) = %1 × %2 = %3 g</translation>
     </message>
     <message>
         <source>Reagent molarity = 1000 × density × purity / molecular weight (solute) = 1000 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif = 1000 × masse volumique × pureté / masse molaire (soluté) = 1000 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Measure = amount / reagent molarity = %1 / %2 = %3 L = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever = quantité de matière / concentration molaire du réactif = %1 / %2 = %3 L = %4</translation>
     </message>
     <message>
         <source>Reagent molarity = 10 × mass fraction × density / molecular weight (solute) = 10 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif = 10 × fraction massique × masse volumique / masse molaire (soluté) = 10 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Water it brings = volume × density × (1 − mass fraction) = %1 ml × %2 × (1 − %3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée = volume × masse volumique × (1 − fraction massique) = %1 ml × %2 × (1 − %3) = %4</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données invalides</translation>
     </message>
     <message>
         <source>A part of the reagent formula is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie de la formule du réactif est vide&#xa0;!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula has no formula after it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficient de la formule du réactif n’est suivi d’aucune formule&#xa0;!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula is 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficient de la formule du réactif vaut 0&#xa0;!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de molécule</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule moléculaire invalide&#xa0;!</translation>
     </message>
     <message>
         <source>The reagent is only water: it holds no solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réactif n’est que de l’eau&#xa0;: il ne contient aucun soluté&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Series</name>
     <message>
         <source>Missing or invalid start concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid dilution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid number of tubes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tubes manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>Dilution series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de dilutions</translation>
     </message>
     <message>
         <source>Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tubes</translation>
     </message>
     <message>
         <source>Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume par tube</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluant</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube %1</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Transfer = tube volume / dilution = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert = volume du tube / facteur de dilution = %1 / %2 = %3</translation>
     </message>
     <message>
         <source>Diluent = tube volume − transfer = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluant = volume du tube − transfert = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Tube 1 = start concentration × transfer / tube volume = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube 1 = concentration initiale × transfert / volume du tube = %1 = %2</translation>
     </message>
     <message>
         <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube %1 = tube %2 × transfert / volume du tube = %3 = %4</translation>
     </message>
 </context>
 <context>
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Facteur de dilution</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Masse volumique</translation>
     </message>
     <message>
         <source>Solute density</source>
