@@ -418,580 +418,580 @@
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished">Facteur de dilution</translation>
+        <translation>Dilution</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grandeur cherchée</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume de solution mère</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume final</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration finale</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration de la solution mère</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration (solution &amp;mère)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Stock &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume (solution mère)</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished"></translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Final mola&amp;rity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration &amp;finale</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Final vol&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol&amp;ume final</translation>
     </message>
     <message>
         <source>Solvent to &amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant à &amp;ajouter</translation>
     </message>
     <message>
         <source>&amp;Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de &amp;dilution</translation>
     </message>
     <message>
         <source>&amp;Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrations des solutions</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; usage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Titrella&quot;&#xa0;: aide à l’utilisation.</translation>
     </message>
     <message>
         <source>Usage help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l’aide à l’utilisation</translation>
     </message>
     <message>
         <source>Close the usage help</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’aide à l’utilisation</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TfSolutions</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrations des solutions</translation>
     </message>
     <message>
         <source>Chemistry: Solution Concentrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chimie&#xa0;: concentrations des solutions.</translation>
     </message>
     <message>
         <source>Solute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluté&#xa0;:</translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature du soluté</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>mineral acid</source>
-        <translation type="unfinished"></translation>
+        <translation>acide minéral</translation>
     </message>
     <message>
         <source>organic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>acide organique</translation>
     </message>
     <message>
         <source>mineral base</source>
-        <translation type="unfinished"></translation>
+        <translation>base minérale</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté</translation>
     </message>
     <message>
         <source>Molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Molecular weight (solute): grams per mole of the solute, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (soluté)&#xa0;: masse en grammes d’une mole de soluté, calculée à partir de sa formule</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished">Masse volumique</translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du soluté</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité donnée en</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de soluté donnée en</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration molaire</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de matière</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>masse (pesée)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de soluté</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Solute quantity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la quantité de soluté</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du solvant</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du solvant</translation>
     </message>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire du solvant (résultat)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent): grams per mole of the solvent, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (solvant)&#xa0;: masse en grammes d’une mole de solvant, calculée à partir de sa formule</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du solvant</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solvant</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Solution concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution&#xa0;:</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (soluté)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière du soluté (résultat)</translation>
     </message>
     <message>
         <source>Quantity (solute): moles of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (soluté)&#xa0;: nombre de moles de soluté dans la solution</translation>
     </message>
     <message>
         <source>mol</source>
-        <translation type="unfinished"></translation>
+        <translation>mol</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique (résultat)</translation>
     </message>
     <message>
         <source>Concentration: mass of solute per volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique&#xa0;: masse de soluté par volume de solution</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage molaire</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage molaire (résultat)</translation>
     </message>
     <message>
         <source>Mole percentage: moles of solute per 100 moles of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage molaire&#xa0;: moles de soluté pour 100 moles de soluté et de solvant</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (solvant)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière du solvant (résultat)</translation>
     </message>
     <message>
         <source>Quantity (solvent): moles of solvent, its mass over its molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (solvant)&#xa0;: moles de solvant, sa masse divisée par sa masse molaire</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire (résultat)</translation>
     </message>
     <message>
         <source>Molarity: moles of solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire&#xa0;: moles de soluté par litre de solution</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique (résultat)</translation>
     </message>
     <message>
         <source>Mass percentage: grams of solute per 100 g of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique&#xa0;: grammes de soluté pour 100 g de soluté et de solvant</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (soluté)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse de soluté (résultat)</translation>
     </message>
     <message>
         <source>Mass (solute): grams of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (soluté)&#xa0;: grammes de soluté dans la solution</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalité</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalité (résultat)</translation>
     </message>
     <message>
         <source>Molality: moles of solute per kilogram of solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalité&#xa0;: moles de soluté par kilogramme de solvant</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage volumique</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage volumique (résultat)</translation>
     </message>
     <message>
         <source>Volume percentage: volume of solute per 100 volumes of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage volumique&#xa0;: volume de soluté pour 100 volumes de soluté et de solvant</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (solvant)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse de solvant (résultat)</translation>
     </message>
     <message>
         <source>Mass (solvent): the solvent density times the solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (solvant)&#xa0;: masse volumique du solvant multipliée par son volume</translation>
     </message>
     <message>
         <source>Normailty</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité (résultat)</translation>
     </message>
     <message>
         <source>Normality: acid or base equivalents of the solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité&#xa0;: équivalents acides ou basiques du soluté par litre de solution</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage masse/volume</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage masse/volume (résultat)</translation>
     </message>
     <message>
         <source>Mass-volume percentage: solute per 100 ml of solution, in g, or in mg when chosen in Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage masse/volume&#xa0;: soluté pour 100 ml de solution, en g, ou en mg si ce choix est fait dans Options</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction molaire</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Mole fraction: moles of solute over the moles of solute and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction molaire&#xa0;: moles de soluté divisées par le total des moles de soluté et de solvant</translation>
     </message>
     <message>
         <source>Concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de concentration massique</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>Compute the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer les résultats</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ptions</translation>
     </message>
     <message>
         <source>&amp;Solvents list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des &amp;solvants</translation>
     </message>
     <message>
         <source>&amp;Atomic mass values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs des masses &amp;atomiques</translation>
     </message>
     <message>
         <source>&amp;Density values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de masse &amp;volumique</translation>
     </message>
     <message>
         <source>&amp;Calculation values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de &amp;calcul</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Short list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;courte</translation>
     </message>
     <message>
         <source>&amp;Long list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;longue</translation>
     </message>
     <message>
         <source>Use &amp;formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les &amp;formules</translation>
     </message>
     <message>
         <source>&amp;integers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;entiers</translation>
     </message>
     <message>
         <source>&amp;2 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 décimales</translation>
     </message>
     <message>
         <source>&amp;3 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 décimales</translation>
     </message>
     <message>
         <source>&amp;4 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 décimales</translation>
     </message>
     <message>
         <source>&amp;5 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 décimales</translation>
     </message>
     <message>
         <source>H2O &amp;density = 1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse &amp;volumique de H2O = 1 g/ml</translation>
     </message>
     <message>
         <source>&amp;m/v% in mg/100ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;m/v% en mg/100ml</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier les résultats</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Show &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le détail des &amp;calculs</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Dilution…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dilution…</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
     <name>TfWorking</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail des calculs</translation>
     </message>
     <message>
         <source>Working of the last Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail du dernier calcul</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close the working window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre du détail des calculs</translation>
     </message>
 </context>
 </TS>
