@@ -5,39 +5,39 @@
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: nombre manquant ou invalide dans «&#xa0;%2&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <source>Row %1: stock and wanted concentrations are in different kinds of unit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: la concentration mère et la concentration souhaitée sont exprimées dans des unités de nature différente&#xa0;!</translation>
     </message>
     <message>
         <source>Row %1: the wanted concentration is above the stock!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: la concentration souhaitée est supérieure à celle de la solution mère&#xa0;!</translation>
     </message>
     <message>
         <source>Mixing stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange de solutions mères</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
     <message>
         <source>%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: volume = concentration souhaitée × volume final / concentration mère = %2 × %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Water = final volume = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau = volume final = %1</translation>
     </message>
     <message>
         <source>Water = final volume − stocks = %1 − (%2) = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau = volume final − solutions mères = %1 − (%2) = %3</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -104,295 +104,295 @@
     <name>Prepare</name>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished"></translation>
+        <translation>solide</translation>
     </message>
     <message>
         <source>pure liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>liquide pur</translation>
     </message>
     <message>
         <source>solution (% w/w)</source>
-        <translation type="unfinished"></translation>
+        <translation>solution (% w/w)</translation>
     </message>
     <message>
         <source>Missing or invalid purity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureté manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid mass fraction!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction massique manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>the solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>le solvant</translation>
     </message>
     <message>
         <source>Weigh %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peser %1 %2 de %3.</translation>
     </message>
     <message>
         <source>Dissolve it in about %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissoudre le solide dans %3 (environ %1 %2).</translation>
     </message>
     <message>
         <source>Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transvaser la solution dans une fiole jaugée de %1 %2, rincer le bécher et ajouter les eaux de rinçage dans la fiole, puis compléter au trait de jauge avec %3 à 20&#xa0;°C.</translation>
     </message>
     <message>
         <source>Put about %1 %2 of %3 into a %4 %5 volumetric flask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verser %3 (environ %1 %2) dans une fiole jaugée de %4 %5.</translation>
     </message>
     <message>
         <source>Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the solvent, never the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever %1 %2 de %3 et l’ajouter lentement en agitant&#xa0;: on verse le réactif concentré dans le solvant, jamais l’inverse.</translation>
     </message>
     <message>
         <source>Make up to the mark with %1 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter au trait de jauge avec %1 à 20&#xa0;°C.</translation>
     </message>
     <message>
         <source>Stopper the flask and mix well by turning it over several times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucher la fiole et homogénéiser en la retournant plusieurs fois.</translation>
     </message>
     <message>
         <source>%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the two: weigh the hydrate as it is on the shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un hydrate&#xa0;: il faudrait %3 %4 de %2 anhydre. Ne pas confondre les deux&#xa0;: peser l’hydrate tel qu’il se présente dans le flacon.</translation>
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mesurer %1 %2 à 1&#xa0;%% près&#xa0;: préparer une solution mère plus concentrée et la diluer (Outils &gt; Dilution…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Missing or invalid amount!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité prélevée manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>%1 %2 in %3 %4 from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3 %4, à partir de %5</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureté</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction massique</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration souhaitée</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Molecular weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (réactif)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (soluté)</translation>
     </message>
     <message>
         <source>Amount of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté</translation>
     </message>
     <message>
         <source>Reagent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever</translation>
     </message>
     <message>
         <source>Water it brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Réellement prélevé</translation>
     </message>
     <message>
         <source>Concentration obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration obtenue</translation>
     </message>
     <message>
         <source>Or make up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou compléter à</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dans %3</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prepared by: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparé par&#xa0;: ____________________</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode opératoire</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquette</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>water of crystallisation</source>
-        <translation type="unfinished"></translation>
+        <translation>eau de cristallisation</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished"></translation>
+        <translation>soluté</translation>
     </message>
     <message>
         <source>Reagent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réactif %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Molecular weight (reagent) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (réactif) = %1 = %2</translation>
     </message>
     <message>
         <source>Molecular weight (solute) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (soluté) = %1 = %2</translation>
     </message>
     <message>
         <source>Amount of solute = concentration × volume = %1 = %2 M × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté = concentration × volume = %1 = %2 M × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Amount of solute = concentration / molecular weight (solute) × volume = %1 / %2 g/mol × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté = concentration / masse molaire (soluté) × volume = %1 / %2 g/mol × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Measure = amount × molecular weight (reagent) / purity = %1 × %2 g/mol / %3 = %4 g = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever = quantité de matière × masse molaire (réactif) / pureté = %1 × %2 g/mol / %3 = %4 g = %5</translation>
     </message>
     <message>
         <source>Water it brings = amount × water of crystallisation = %1 × %2 g/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée = quantité de matière × eau de cristallisation = %1 × %2 g/mol = %3</translation>
     </message>
     <message>
         <source>Anhydrous = amount × molecular weight (solute) = %1 × %2 = %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhydre = quantité de matière × masse molaire (soluté) = %1 × %2 = %3 g</translation>
     </message>
     <message>
         <source>Reagent molarity = 1000 × density × purity / molecular weight (solute) = 1000 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif = 1000 × masse volumique × pureté / masse molaire (soluté) = 1000 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Measure = amount / reagent molarity = %1 / %2 = %3 L = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever = quantité de matière / concentration molaire du réactif = %1 / %2 = %3 L = %4</translation>
     </message>
     <message>
         <source>Reagent molarity = 10 × mass fraction × density / molecular weight (solute) = 10 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif = 10 × fraction massique × masse volumique / masse molaire (soluté) = 10 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Water it brings = volume × density × (1 − mass fraction) = %1 ml × %2 × (1 − %3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée = volume × masse volumique × (1 − fraction massique) = %1 ml × %2 × (1 − %3) = %4</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données invalides</translation>
     </message>
     <message>
         <source>A part of the reagent formula is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie de la formule du réactif est vide&#xa0;!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula has no formula after it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficient de la formule du réactif n’est suivi d’aucune formule&#xa0;!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula is 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coefficient de la formule du réactif vaut 0&#xa0;!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de molécule</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule moléculaire invalide&#xa0;!</translation>
     </message>
     <message>
         <source>The reagent is only water: it holds no solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réactif n’est que de l’eau&#xa0;: il ne contient aucun soluté&#xa0;!</translation>
     </message>
     <message>
         <source>You must enter a reagent!</source>
@@ -407,79 +407,79 @@
     <name>Series</name>
     <message>
         <source>Missing or invalid start concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid dilution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid number of tubes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tubes manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>Dilution series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de dilutions</translation>
     </message>
     <message>
         <source>Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration initiale</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tubes</translation>
     </message>
     <message>
         <source>Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume par tube</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluant</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube %1</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Transfer = tube volume / dilution = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert = volume du tube / facteur de dilution = %1 / %2 = %3</translation>
     </message>
     <message>
         <source>Diluent = tube volume − transfer = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluant = volume du tube − transfert = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Tube 1 = start concentration × transfer / tube volume = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube 1 = concentration initiale × transfert / volume du tube = %1 = %2</translation>
     </message>
     <message>
         <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube %1 = tube %2 × transfert / volume du tube = %3 = %4</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -518,580 +518,580 @@
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilution</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grandeur cherchée</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume de solution mère</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume final</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration finale</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration de la solution mère</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration (solution &amp;mère)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Stock &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume (solution mère)</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished"></translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Final mola&amp;rity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration &amp;finale</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Final vol&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol&amp;ume final</translation>
     </message>
     <message>
         <source>Solvent to &amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant à &amp;ajouter</translation>
     </message>
     <message>
         <source>&amp;Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de &amp;dilution</translation>
     </message>
     <message>
         <source>&amp;Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrations des solutions</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; usage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Titrella&quot;&#xa0;: aide à l’utilisation.</translation>
     </message>
     <message>
         <source>Usage help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l’aide à l’utilisation</translation>
     </message>
     <message>
         <source>Close the usage help</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l’aide à l’utilisation</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TfSolutions</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrations des solutions</translation>
     </message>
     <message>
         <source>Chemistry: Solution Concentrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chimie&#xa0;: concentrations des solutions.</translation>
     </message>
     <message>
         <source>Solute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluté&#xa0;:</translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature du soluté</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>mineral acid</source>
-        <translation type="unfinished"></translation>
+        <translation>acide minéral</translation>
     </message>
     <message>
         <source>organic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>acide organique</translation>
     </message>
     <message>
         <source>mineral base</source>
-        <translation type="unfinished"></translation>
+        <translation>base minérale</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté</translation>
     </message>
     <message>
         <source>Molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Molecular weight (solute): grams per mole of the solute, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (soluté)&#xa0;: masse en grammes d’une mole de soluté, calculée à partir de sa formule</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du soluté</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité donnée en</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de soluté donnée en</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentration molaire</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>quantité de matière</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>masse (pesée)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de soluté</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Solute quantity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la quantité de soluté</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du solvant</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du solvant</translation>
     </message>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire du solvant (résultat)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent): grams per mole of the solvent, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (solvant)&#xa0;: masse en grammes d’une mole de solvant, calculée à partir de sa formule</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du solvant</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solvant</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Solution concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution&#xa0;:</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (soluté)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière du soluté (résultat)</translation>
     </message>
     <message>
         <source>Quantity (solute): moles of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (soluté)&#xa0;: nombre de moles de soluté dans la solution</translation>
     </message>
     <message>
         <source>mol</source>
-        <translation type="unfinished"></translation>
+        <translation>mol</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique (résultat)</translation>
     </message>
     <message>
         <source>Concentration: mass of solute per volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique&#xa0;: masse de soluté par volume de solution</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage molaire</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage molaire (résultat)</translation>
     </message>
     <message>
         <source>Mole percentage: moles of solute per 100 moles of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage molaire&#xa0;: moles de soluté pour 100 moles de soluté et de solvant</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (solvant)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière du solvant (résultat)</translation>
     </message>
     <message>
         <source>Quantity (solvent): moles of solvent, its mass over its molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière (solvant)&#xa0;: moles de solvant, sa masse divisée par sa masse molaire</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire (résultat)</translation>
     </message>
     <message>
         <source>Molarity: moles of solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire&#xa0;: moles de soluté par litre de solution</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique (résultat)</translation>
     </message>
     <message>
         <source>Mass percentage: grams of solute per 100 g of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage massique&#xa0;: grammes de soluté pour 100 g de soluté et de solvant</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (soluté)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse de soluté (résultat)</translation>
     </message>
     <message>
         <source>Mass (solute): grams of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (soluté)&#xa0;: grammes de soluté dans la solution</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalité</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalité (résultat)</translation>
     </message>
     <message>
         <source>Molality: moles of solute per kilogram of solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalité&#xa0;: moles de soluté par kilogramme de solvant</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage volumique</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage volumique (résultat)</translation>
     </message>
     <message>
         <source>Volume percentage: volume of solute per 100 volumes of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage volumique&#xa0;: volume de soluté pour 100 volumes de soluté et de solvant</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (solvant)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse de solvant (résultat)</translation>
     </message>
     <message>
         <source>Mass (solvent): the solvent density times the solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (solvant)&#xa0;: masse volumique du solvant multipliée par son volume</translation>
     </message>
     <message>
         <source>Normailty</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité (résultat)</translation>
     </message>
     <message>
         <source>Normality: acid or base equivalents of the solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité&#xa0;: équivalents acides ou basiques du soluté par litre de solution</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage masse/volume</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage masse/volume (résultat)</translation>
     </message>
     <message>
         <source>Mass-volume percentage: solute per 100 ml of solution, in g, or in mg when chosen in Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage masse/volume&#xa0;: soluté pour 100 ml de solution, en g, ou en mg si ce choix est fait dans Options</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction molaire</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Mole fraction: moles of solute over the moles of solute and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction molaire&#xa0;: moles de soluté divisées par le total des moles de soluté et de solvant</translation>
     </message>
     <message>
         <source>Concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de concentration massique</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>Compute the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer les résultats</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ptions</translation>
     </message>
     <message>
         <source>&amp;Solvents list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des &amp;solvants</translation>
     </message>
     <message>
         <source>&amp;Atomic mass values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs des masses &amp;atomiques</translation>
     </message>
     <message>
         <source>&amp;Density values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de masse &amp;volumique</translation>
     </message>
     <message>
         <source>&amp;Calculation values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de &amp;calcul</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Short list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;courte</translation>
     </message>
     <message>
         <source>&amp;Long list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;longue</translation>
     </message>
     <message>
         <source>Use &amp;formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les &amp;formules</translation>
     </message>
     <message>
         <source>&amp;integers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;entiers</translation>
     </message>
     <message>
         <source>&amp;2 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 décimales</translation>
     </message>
     <message>
         <source>&amp;3 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 décimales</translation>
     </message>
     <message>
         <source>&amp;4 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 décimales</translation>
     </message>
     <message>
         <source>&amp;5 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 décimales</translation>
     </message>
     <message>
         <source>H2O &amp;density = 1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse &amp;volumique de H2O = 1 g/ml</translation>
     </message>
     <message>
         <source>&amp;m/v% in mg/100ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;m/v% en mg/100ml</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier les résultats</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Show &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le détail des &amp;calculs</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Dilution…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dilution…</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
 </context>
 <context>
     <name>TfWorking</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail des calculs</translation>
     </message>
     <message>
         <source>Working of the last Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail du dernier calcul</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close the working window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre du détail des calculs</translation>
     </message>
 </context>
 </TS>
