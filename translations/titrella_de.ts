@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation>%1 %2 lassen sich nicht auf 1 %% genau abmessen: Eine konzentriertere Stammlösung herstellen und verdünnen (Extras &gt; Verdünnung…).</translation>
+        <translation>Eine Menge von %1 %2 lässt sich nicht auf 1 %% genau abmessen: Eine konzentriertere Stammlösung herstellen und verdünnen (Extras &gt; Verdünnung…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>Quantity (solvent): moles of solvent, its mass over its molecular weight</source>
-        <translation>Stoffmenge (Lösungsmittel): Mol Lösungsmittel, seine Masse geteilt durch seine molare Masse</translation>
+        <translation>Stoffmenge (Lösungsmittel): Mol Lösungsmittel, also seine Masse geteilt durch seine molare Masse</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>Mole fraction: moles of solute over the moles of solute and solvent together</source>
-        <translation>Stoffmengenanteil: Mol gelöster Stoff geteilt durch die Mol von gelöstem Stoff und Lösungsmittel zusammen</translation>
+        <translation>Stoffmengenanteil: Stoffmenge des gelösten Stoffs geteilt durch die Summe der Stoffmengen von gelöstem Stoff und Lösungsmittel</translation>
     </message>
     <message>
         <source>Concentration unit</source>
