@@ -5,39 +5,39 @@
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: fehlende oder ungültige Zahl in &quot;%2&quot;!</translation>
     </message>
     <message>
         <source>Row %1: stock and wanted concentrations are in different kinds of unit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Stammlösung und gewünschte Konzentration sind in verschiedenartigen Einheiten angegeben!</translation>
     </message>
     <message>
         <source>Row %1: the wanted concentration is above the stock!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Die gewünschte Konzentration liegt über der der Stammlösung!</translation>
     </message>
     <message>
         <source>Mixing stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen von Stammlösungen</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechnet: %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Volumen = gewünscht × Endvolumen / Stammlösung = %2 × %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Water = final volume = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser = Endvolumen = %1</translation>
     </message>
     <message>
         <source>Water = final volume − stocks = %1 − (%2) = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser = Endvolumen − Stammlösungen = %1 − (%2) = %3</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -104,295 +104,295 @@
     <name>Prepare</name>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfehler</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststoff</translation>
     </message>
     <message>
         <source>pure liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>reine Flüssigkeit</translation>
     </message>
     <message>
         <source>solution (% w/w)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung (% w/w)</translation>
     </message>
     <message>
         <source>Missing or invalid purity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinheit fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid mass fraction!</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenanteil fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis liegt außerhalb des darstellbaren Bereichs!</translation>
     </message>
     <message>
         <source>the solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittel</translation>
     </message>
     <message>
         <source>Weigh %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 abwiegen.</translation>
     </message>
     <message>
         <source>Dissolve it in about %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In etwa %1 %2 %3 lösen.</translation>
     </message>
     <message>
         <source>Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung in einen %1-%2-Messkolben überführen, mit dem Rest nachspülen und bei 20 °C mit %3 bis zur Eichmarke auffüllen.</translation>
     </message>
     <message>
         <source>Put about %1 %2 of %3 into a %4 %5 volumetric flask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa %1 %2 %3 in einem %4-%5-Messkolben vorlegen.</translation>
     </message>
     <message>
         <source>Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the solvent, never the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 abmessen und langsam unter Rühren zugeben: Das konzentrierte Reagenz kommt in das Lösungsmittel, niemals umgekehrt.</translation>
     </message>
     <message>
         <source>Make up to the mark with %1 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei 20 °C mit %1 bis zur Eichmarke auffüllen.</translation>
     </message>
     <message>
         <source>Stopper the flask and mix well by turning it over several times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Kolben verschließen und durch mehrmaliges Umdrehen gut durchmischen.</translation>
     </message>
     <message>
         <source>%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the two: weigh the hydrate as it is on the shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Hydrat: Von wasserfreiem %2 wären %3 %4 nötig. Die beiden nicht verwechseln: Das Hydrat so abwiegen, wie es im Regal steht.</translation>
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Menge von %1 %2 lässt sich nicht auf 1 %% genau abmessen: Eine konzentriertere Stammlösung herstellen und verdünnen (Extras &gt; Verdünnung…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Missing or invalid amount!</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>%1 %2 in %3 %4 from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 in %3 %4 aus %5</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagenz</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinheit</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenanteil</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Konzentration</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>Molecular weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (Reagenz)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Amount of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Reagent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Reagenz)</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzumessen</translation>
     </message>
     <message>
         <source>Water it brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebrachtes Wasser</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächlich abgemessen</translation>
     </message>
     <message>
         <source>Concentration obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltene Konzentration</translation>
     </message>
     <message>
         <source>Or make up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder auffüllen auf</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 in %3</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <source>Prepared by: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Hergestellt von: ____________________</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsschritte</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikett</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung herstellen</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechnet: %1</translation>
     </message>
     <message>
         <source>water of crystallisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristallwasser</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished"></translation>
+        <translation>gelöster Stoff</translation>
     </message>
     <message>
         <source>Reagent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagenz %1: %2</translation>
     </message>
     <message>
         <source>Molecular weight (reagent) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (Reagenz) = %1 = %2</translation>
     </message>
     <message>
         <source>Molecular weight (solute) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (gelöster Stoff) = %1 = %2</translation>
     </message>
     <message>
         <source>Amount of solute = concentration × volume = %1 = %2 M × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (gelöster Stoff) = Konzentration × Volumen = %1 = %2 M × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Amount of solute = concentration / molecular weight (solute) × volume = %1 / %2 g/mol × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (gelöster Stoff) = Konzentration / molare Masse (gelöster Stoff) × Volumen = %1 / %2 g/mol × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Measure = amount × molecular weight (reagent) / purity = %1 × %2 g/mol / %3 = %4 g = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzumessen = Stoffmenge × molare Masse (Reagenz) / Reinheit = %1 × %2 g/mol / %3 = %4 g = %5</translation>
     </message>
     <message>
         <source>Water it brings = amount × water of crystallisation = %1 × %2 g/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebrachtes Wasser = Stoffmenge × Kristallwasser = %1 × %2 g/mol = %3</translation>
     </message>
     <message>
         <source>Anhydrous = amount × molecular weight (solute) = %1 × %2 = %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserfrei = Stoffmenge × molare Masse (gelöster Stoff) = %1 × %2 = %3 g</translation>
     </message>
     <message>
         <source>Reagent molarity = 1000 × density × purity / molecular weight (solute) = 1000 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Reagenz) = 1000 × Dichte × Reinheit / molare Masse (gelöster Stoff) = 1000 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Measure = amount / reagent molarity = %1 / %2 = %3 L = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzumessen = Stoffmenge / Molarität (Reagenz) = %1 / %2 = %3 L = %4</translation>
     </message>
     <message>
         <source>Reagent molarity = 10 × mass fraction × density / molecular weight (solute) = 10 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Reagenz) = 10 × Massenanteil × Dichte / molare Masse (gelöster Stoff) = 10 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Water it brings = volume × density × (1 − mass fraction) = %1 ml × %2 × (1 − %3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebrachtes Wasser = Volumen × Dichte × (1 − Massenanteil) = %1 ml × %2 × (1 − %3) = %4</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten</translation>
     </message>
     <message>
         <source>A part of the reagent formula is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil der Reagenzformel ist leer!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula has no formula after it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einen Koeffizienten der Reagenzformel folgt keine Formel!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula is 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Koeffizient der Reagenzformel ist 0!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelfehler</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Summenformel!</translation>
     </message>
     <message>
         <source>The reagent is only water: it holds no solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Reagenz ist nur Wasser: Es enthält keinen gelösten Stoff!</translation>
     </message>
     <message>
         <source>You must enter a reagent!</source>
@@ -407,79 +407,79 @@
     <name>Series</name>
     <message>
         <source>Missing or invalid start concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangskonzentration fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid dilution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid number of tubes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Röhrchen fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis liegt außerhalb des darstellbaren Bereichs!</translation>
     </message>
     <message>
         <source>Dilution series</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsreihe</translation>
     </message>
     <message>
         <source>Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangskonzentration</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrchen</translation>
     </message>
     <message>
         <source>Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen je Röhrchen</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfervolumen</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsmittel</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrchen %1</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechnet: %1</translation>
     </message>
     <message>
         <source>Transfer = tube volume / dilution = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfervolumen = Röhrchenvolumen / Verdünnung = %1 / %2 = %3</translation>
     </message>
     <message>
         <source>Diluent = tube volume − transfer = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsmittel = Röhrchenvolumen − Transfervolumen = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Tube 1 = start concentration × transfer / tube volume = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrchen 1 = Anfangskonzentration × Transfervolumen / Röhrchenvolumen = %1 = %2</translation>
     </message>
     <message>
         <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrchen %1 = Röhrchen %2 × Transfervolumen / Röhrchenvolumen = %3 = %4</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -518,580 +518,580 @@
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gesuchte Größe</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (Stammlösung)</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmolarität</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Stammlösung)</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Molarität (Stammlösung)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Stock &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen (Stammlösung)</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished"></translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Final mola&amp;rity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endmolarität</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Final vol&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvol&amp;umen</translation>
     </message>
     <message>
         <source>Solvent to &amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittel&amp;zugabe</translation>
     </message>
     <message>
         <source>&amp;Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungs&amp;faktor</translation>
     </message>
     <message>
         <source>&amp;Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrationen von Lösungen</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; usage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Titrella&quot; – Hilfe zur Bedienung.</translation>
     </message>
     <message>
         <source>Usage help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Bedienungshilfe</translation>
     </message>
     <message>
         <source>Close the usage help</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienungshilfe schließen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TfSolutions</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentrationen von Lösungen</translation>
     </message>
     <message>
         <source>Chemistry: Solution Concentrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemie: Konzentrationen von Lösungen.</translation>
     </message>
     <message>
         <source>Solute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöster Stoff:</translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffklasse</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffklasse des gelösten Stoffs</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>mineral acid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineralsäure</translation>
     </message>
     <message>
         <source>organic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>organische Säure</translation>
     </message>
     <message>
         <source>mineral base</source>
-        <translation type="unfinished"></translation>
+        <translation>anorganische Base</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Molecular weight (solute): grams per mole of the solute, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (gelöster Stoff): Gramm je Mol des gelösten Stoffs, über seine Formel summiert</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des gelösten Stoffs</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Angabe als</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge des gelösten Stoffs angegeben als</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (Einwaage)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge des gelösten Stoffs</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Solute quantity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Menge des gelösten Stoffs</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Lösungsmittels</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des Lösungsmittels</translation>
     </message>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse des Lösungsmittels (Ergebnis)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent): grams per mole of the solvent, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (Lösungsmittel): Gramm je Mol des Lösungsmittels, über seine Formel summiert</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des Lösungsmittels</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen des Lösungsmittels</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Solution concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration der Lösung:</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Quantity (solute): moles of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (gelöster Stoff): Mol gelöster Stoff in der Lösung</translation>
     </message>
     <message>
         <source>mol</source>
-        <translation type="unfinished"></translation>
+        <translation>mol</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration (Ergebnis)</translation>
     </message>
     <message>
         <source>Concentration: mass of solute per volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration: Masse des gelösten Stoffs je Volumen der Lösung</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Molprozent</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molprozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Mole percentage: moles of solute per 100 moles of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Molprozent: Mol gelöster Stoff je 100 Mol gelöster Stoff und Lösungsmittel</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (Lösungsmittel)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge des Lösungsmittels (Ergebnis)</translation>
     </message>
     <message>
         <source>Quantity (solvent): moles of solvent, its mass over its molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge (Lösungsmittel): Mol Lösungsmittel, also seine Masse geteilt durch seine molare Masse</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Ergebnis)</translation>
     </message>
     <message>
         <source>Molarity: moles of solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität: Mol gelöster Stoff je Liter Lösung</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass percentage: grams of solute per 100 g of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenprozent: Gramm gelöster Stoff je 100 g gelöster Stoff und Lösungsmittel</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass (solute): grams of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (gelöster Stoff): Gramm gelöster Stoff in der Lösung</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalität</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalität (Ergebnis)</translation>
     </message>
     <message>
         <source>Molality: moles of solute per kilogram of solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalität: Mol gelöster Stoff je Kilogramm Lösungsmittel</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenprozent</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenprozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Volume percentage: volume of solute per 100 volumes of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenprozent: Volumen des gelösten Stoffs je 100 Volumenteile gelöster Stoff und Lösungsmittel</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (Lösungsmittel)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse des Lösungsmittels (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass (solvent): the solvent density times the solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (Lösungsmittel): Dichte des Lösungsmittels mal Volumen des Lösungsmittels</translation>
     </message>
     <message>
         <source>Normailty</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalität</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalität (Ergebnis)</translation>
     </message>
     <message>
         <source>Normality: acid or base equivalents of the solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalität: Säure- oder Basenäquivalente des gelösten Stoffs je Liter Lösung</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Massen-Volumen-Prozent</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massen-Volumen-Prozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass-volume percentage: solute per 100 ml of solution, in g, or in mg when chosen in Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Massen-Volumen-Prozent: gelöster Stoff je 100 ml Lösung, in g oder, wenn unter Optionen gewählt, in mg</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengenanteil</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengenanteil des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Mole fraction: moles of solute over the moles of solute and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengenanteil: Stoffmenge des gelösten Stoffs geteilt durch die Summe der Stoffmengen von gelöstem Stoff und Lösungsmittel</translation>
     </message>
     <message>
         <source>Concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Konzentration</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>Compute the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse berechnen</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Solvents list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösungsmittelliste</translation>
     </message>
     <message>
         <source>&amp;Atomic mass values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atommassen</translation>
     </message>
     <message>
         <source>&amp;Density values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dichtewerte</translation>
     </message>
     <message>
         <source>&amp;Calculation values</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechenwerte</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Short list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurze Liste</translation>
     </message>
     <message>
         <source>&amp;Long list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lange Liste</translation>
     </message>
     <message>
         <source>Use &amp;formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formeln verwenden</translation>
     </message>
     <message>
         <source>&amp;integers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ganze Zahlen</translation>
     </message>
     <message>
         <source>&amp;2 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 Nachkommastellen</translation>
     </message>
     <message>
         <source>&amp;3 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 Nachkommastellen</translation>
     </message>
     <message>
         <source>&amp;4 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Nachkommastellen</translation>
     </message>
     <message>
         <source>&amp;5 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 Nachkommastellen</translation>
     </message>
     <message>
         <source>H2O &amp;density = 1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>H2O-&amp;Dichte = 1 g/ml</translation>
     </message>
     <message>
         <source>&amp;m/v% in mg/100ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;m/v% in mg/100ml</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse &amp;kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Show &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechenweg anzeigen</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Dilution…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verdünnung…</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
 </context>
 <context>
     <name>TfWorking</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
     <message>
         <source>Working of the last Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg der letzten Berechnung</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Close the working window</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg-Fenster schließen</translation>
     </message>
 </context>
 </TS>
