@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation>%1 %2 no se puede medir con una precisión del 1 %%: prepare una solución madre más concentrada y dilúyala (Herramientas &gt; Dilución…).</translation>
+        <translation>No es posible medir %1 %2 con una precisión del 1 %%: prepare una solución madre más concentrada y dilúyala (Herramientas &gt; Dilución…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
