@@ -5,39 +5,39 @@
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fila %1: falta un número o no es válido en &quot;%2&quot;!</translation>
     </message>
     <message>
         <source>Row %1: stock and wanted concentrations are in different kinds of unit!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fila %1: la concentración de la solución madre y la deseada están en tipos de unidad distintos!</translation>
     </message>
     <message>
         <source>Row %1: the wanted concentration is above the stock!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fila %1: la concentración deseada es mayor que la de la solución madre!</translation>
     </message>
     <message>
         <source>Mixing stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla de soluciones madre</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No calculado: %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: volumen = deseada × volumen final / solución madre = %2 × %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Water = final volume = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua = volumen final = %1</translation>
     </message>
     <message>
         <source>Water = final volume − stocks = %1 − (%2) = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua = volumen final − soluciones madre = %1 − (%2) = %3</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -104,295 +104,295 @@
     <name>Prepare</name>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en los datos</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished"></translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>pure liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>líquido puro</translation>
     </message>
     <message>
         <source>solution (% w/w)</source>
-        <translation type="unfinished"></translation>
+        <translation>solución (% w/w)</translation>
     </message>
     <message>
         <source>Missing or invalid purity!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la pureza o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid density!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la densidad o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid mass fraction!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la fracción másica o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la concentración o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el volumen o no es válido!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El resultado está fuera de rango!</translation>
     </message>
     <message>
         <source>the solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>el disolvente</translation>
     </message>
     <message>
         <source>Weigh %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pese %1 %2 de %3.</translation>
     </message>
     <message>
         <source>Dissolve it in about %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disuélvalo en unos %1 %2 de %3.</translation>
     </message>
     <message>
         <source>Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierta la solución en un matraz aforado de %1 %2, enjuague con el resto y enrase con %3 a 20 °C.</translation>
     </message>
     <message>
         <source>Put about %1 %2 of %3 into a %4 %5 volumetric flask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponga unos %1 %2 de %3 en un matraz aforado de %4 %5.</translation>
     </message>
     <message>
         <source>Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the solvent, never the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida %1 %2 de %3 y añádalo lentamente agitando: el reactivo concentrado se vierte sobre el disolvente, nunca al revés.</translation>
     </message>
     <message>
         <source>Make up to the mark with %1 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrase con %1 a 20 °C.</translation>
     </message>
     <message>
         <source>Stopper the flask and mix well by turning it over several times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tape el matraz y mezcle bien invirtiéndolo varias veces.</translation>
     </message>
     <message>
         <source>%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the two: weigh the hydrate as it is on the shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un hidrato: de %2 anhidro harían falta %3 %4. No confunda ambos: pese el hidrato tal como está en el estante.</translation>
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible medir %1 %2 con una precisión del 1 %%: prepare una solución madre más concentrada y dilúyala (Herramientas &gt; Dilución…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Missing or invalid amount!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la cantidad o no es válida!</translation>
     </message>
     <message>
         <source>%1 %2 in %3 %4 from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en %3 %4 a partir de %5</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivo</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureza</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción másica</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración deseada</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen final</translation>
     </message>
     <message>
         <source>Molecular weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (reactivo)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (soluto)</translation>
     </message>
     <message>
         <source>Amount of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto</translation>
     </message>
     <message>
         <source>Reagent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad del reactivo</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad a medir</translation>
     </message>
     <message>
         <source>Water it brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua que aporta</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido realmente</translation>
     </message>
     <message>
         <source>Concentration obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración obtenida</translation>
     </message>
     <message>
         <source>Or make up to</source>
-        <translation type="unfinished"></translation>
+        <translation>O enrasar a</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 en %3</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: %1</translation>
     </message>
     <message>
         <source>Prepared by: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparado por: ____________________</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No calculado: %1</translation>
     </message>
     <message>
         <source>water of crystallisation</source>
-        <translation type="unfinished"></translation>
+        <translation>agua de cristalización</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished"></translation>
+        <translation>soluto</translation>
     </message>
     <message>
         <source>Reagent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reactivo %1: %2</translation>
     </message>
     <message>
         <source>Molecular weight (reagent) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (reactivo) = %1 = %2</translation>
     </message>
     <message>
         <source>Molecular weight (solute) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (soluto) = %1 = %2</translation>
     </message>
     <message>
         <source>Amount of solute = concentration × volume = %1 = %2 M × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto = concentración × volumen = %1 = %2 M × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Amount of solute = concentration / molecular weight (solute) × volume = %1 / %2 g/mol × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto = concentración / masa molar (soluto) × volumen = %1 / %2 g/mol × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Measure = amount × molecular weight (reagent) / purity = %1 × %2 g/mol / %3 = %4 g = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad a medir = cantidad × masa molar (reactivo) / pureza = %1 × %2 g/mol / %3 = %4 g = %5</translation>
     </message>
     <message>
         <source>Water it brings = amount × water of crystallisation = %1 × %2 g/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua que aporta = cantidad × agua de cristalización = %1 × %2 g/mol = %3</translation>
     </message>
     <message>
         <source>Anhydrous = amount × molecular weight (solute) = %1 × %2 = %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhidro = cantidad × masa molar (soluto) = %1 × %2 = %3 g</translation>
     </message>
     <message>
         <source>Reagent molarity = 1000 × density × purity / molecular weight (solute) = 1000 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad del reactivo = 1000 × densidad × pureza / masa molar (soluto) = 1000 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Measure = amount / reagent molarity = %1 / %2 = %3 L = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad a medir = cantidad / molaridad del reactivo = %1 / %2 = %3 L = %4</translation>
     </message>
     <message>
         <source>Reagent molarity = 10 × mass fraction × density / molecular weight (solute) = 10 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad del reactivo = 10 × fracción másica × densidad / masa molar (soluto) = 10 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Water it brings = volume × density × (1 − mass fraction) = %1 ml × %2 × (1 − %3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua que aporta = volumen × densidad × (1 − fracción másica) = %1 ml × %2 × (1 − %3) = %4</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <source>A part of the reagent formula is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Una parte de la fórmula del reactivo está vacía!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula has no formula after it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Un coeficiente de la fórmula del reactivo no va seguido de ninguna fórmula!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula is 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Un coeficiente de la fórmula del reactivo es 0!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la molécula</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fórmula molecular no válida!</translation>
     </message>
     <message>
         <source>The reagent is only water: it holds no solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El reactivo es solo agua: no contiene soluto!</translation>
     </message>
     <message>
         <source>You must enter a reagent!</source>
@@ -407,79 +407,79 @@
     <name>Series</name>
     <message>
         <source>Missing or invalid start concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la concentración inicial o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid dilution!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la dilución o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid number of tubes!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el número de tubos o no es válido!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el volumen o no es válido!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El resultado está fuera de rango!</translation>
     </message>
     <message>
         <source>Dilution series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie de diluciones</translation>
     </message>
     <message>
         <source>Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración inicial</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilución</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubos</translation>
     </message>
     <message>
         <source>Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen en cada tubo</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen a transferir</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluyente</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo %1</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No calculado: %1</translation>
     </message>
     <message>
         <source>Transfer = tube volume / dilution = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen a transferir = volumen del tubo / dilución = %1 / %2 = %3</translation>
     </message>
     <message>
         <source>Diluent = tube volume − transfer = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluyente = volumen del tubo − volumen a transferir = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Tube 1 = start concentration × transfer / tube volume = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo 1 = concentración inicial × volumen a transferir / volumen del tubo = %1 = %2</translation>
     </message>
     <message>
         <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo %1 = tubo %2 × volumen a transferir / volumen del tubo = %3 = %4</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -518,580 +518,580 @@
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilución</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incógnita</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen de la solución madre</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen final</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>molaridad final</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>molaridad de la solución madre</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Molaridad de la solución madre</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Stock &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen de la solución madre</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished"></translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Final mola&amp;rity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad &amp;final</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Final vol&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol&amp;umen final</translation>
     </message>
     <message>
         <source>Solvent to &amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disolvente a añadir</translation>
     </message>
     <message>
         <source>&amp;Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fac&amp;tor de dilución</translation>
     </message>
     <message>
         <source>&amp;Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentraciones de soluciones</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; usage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de uso de &quot;Titrella&quot;.</translation>
     </message>
     <message>
         <source>Usage help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda de uso</translation>
     </message>
     <message>
         <source>Close the usage help</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ayuda de uso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>TfSolutions</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentraciones de soluciones</translation>
     </message>
     <message>
         <source>Chemistry: Solution Concentrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Química: concentraciones de soluciones.</translation>
     </message>
     <message>
         <source>Solute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluto:</translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica del soluto</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>mineral acid</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido mineral</translation>
     </message>
     <message>
         <source>organic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido orgánico</translation>
     </message>
     <message>
         <source>mineral base</source>
-        <translation type="unfinished"></translation>
+        <translation>base mineral</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del soluto</translation>
     </message>
     <message>
         <source>Molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar del soluto (resultado)</translation>
     </message>
     <message>
         <source>Molecular weight (solute): grams per mole of the solute, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (soluto): gramos por mol del soluto, sumados sobre su fórmula</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del soluto</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad dada como</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto dada como</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>molaridad</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>cantidad en moles</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>masa (peso)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volumen</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Solute quantity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la cantidad de soluto</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del disolvente</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del disolvente</translation>
     </message>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar del disolvente (resultado)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent): grams per mole of the solvent, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (disolvente): gramos por mol del disolvente, sumados sobre su fórmula</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del disolvente</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del disolvente</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Solution concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración de la solución:</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad (soluto)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto (resultado)</translation>
     </message>
     <message>
         <source>Quantity (solute): moles of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad (soluto): moles de soluto en la solución</translation>
     </message>
     <message>
         <source>mol</source>
-        <translation type="unfinished"></translation>
+        <translation>mol</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración (resultado)</translation>
     </message>
     <message>
         <source>Concentration: mass of solute per volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración: masa de soluto por volumen de solución</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje molar</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje molar (resultado)</translation>
     </message>
     <message>
         <source>Mole percentage: moles of solute per 100 moles of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje molar: moles de soluto por cada 100 moles de soluto y disolvente</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad (disolvente)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de disolvente (resultado)</translation>
     </message>
     <message>
         <source>Quantity (solvent): moles of solvent, its mass over its molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad (disolvente): moles de disolvente, su masa dividida por su masa molar</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad (resultado)</translation>
     </message>
     <message>
         <source>Molarity: moles of solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad: moles de soluto por litro de solución</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa (resultado)</translation>
     </message>
     <message>
         <source>Mass percentage: grams of solute per 100 g of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en masa: gramos de soluto por cada 100 g de soluto y disolvente</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (soluto)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa de soluto (resultado)</translation>
     </message>
     <message>
         <source>Mass (solute): grams of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (soluto): gramos de soluto en la solución</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalidad</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalidad (resultado)</translation>
     </message>
     <message>
         <source>Molality: moles of solute per kilogram of solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalidad: moles de soluto por kilogramo de disolvente</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en volumen</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en volumen (resultado)</translation>
     </message>
     <message>
         <source>Volume percentage: volume of solute per 100 volumes of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje en volumen: volumen de soluto por cada 100 volúmenes de soluto y disolvente</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (disolvente)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa de disolvente (resultado)</translation>
     </message>
     <message>
         <source>Mass (solvent): the solvent density times the solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (disolvente): la densidad del disolvente por el volumen del disolvente</translation>
     </message>
     <message>
         <source>Normailty</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidad</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidad (resultado)</translation>
     </message>
     <message>
         <source>Normality: acid or base equivalents of the solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidad: equivalentes ácidos o básicos del soluto por litro de solución</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje masa/volumen</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje masa/volumen (resultado)</translation>
     </message>
     <message>
         <source>Mass-volume percentage: solute per 100 ml of solution, in g, or in mg when chosen in Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje masa/volumen: soluto por cada 100 ml de solución, en g, o en mg si se elige en Opciones</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción molar</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción molar del soluto (resultado)</translation>
     </message>
     <message>
         <source>Mole fraction: moles of solute over the moles of solute and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción molar: moles de soluto divididos por los moles de soluto y disolvente juntos</translation>
     </message>
     <message>
         <source>Concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de concentración</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>Compute the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular los resultados</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Solvents list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;disolventes</translation>
     </message>
     <message>
         <source>&amp;Atomic mass values</source>
-        <translation type="unfinished"></translation>
+        <translation>Masas &amp;atómicas</translation>
     </message>
     <message>
         <source>&amp;Density values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de de&amp;nsidad</translation>
     </message>
     <message>
         <source>&amp;Calculation values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de &amp;cálculo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Short list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista &amp;corta</translation>
     </message>
     <message>
         <source>&amp;Long list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista &amp;larga</translation>
     </message>
     <message>
         <source>Use &amp;formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar &amp;fórmulas</translation>
     </message>
     <message>
         <source>&amp;integers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;enteros</translation>
     </message>
     <message>
         <source>&amp;2 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 decimales</translation>
     </message>
     <message>
         <source>&amp;3 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 decimales</translation>
     </message>
     <message>
         <source>&amp;4 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 decimales</translation>
     </message>
     <message>
         <source>&amp;5 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 decimales</translation>
     </message>
     <message>
         <source>H2O &amp;density = 1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidad del H2O = 1 g/ml</translation>
     </message>
     <message>
         <source>&amp;m/v% in mg/100ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;m/v% en mg/100ml</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar resultados</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Show &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;cálculos</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Dilution…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dilución…</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
 </context>
 <context>
     <name>TfWorking</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo del cálculo</translation>
     </message>
     <message>
         <source>Working of the last Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarrollo del último cálculo</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close the working window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana del desarrollo del cálculo</translation>
     </message>
 </context>
 </TS>
