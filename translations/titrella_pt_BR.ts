@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Molecular weight (solute): grams per mole of the solute, summed over its formula</source>
-        <translation>Massa molar (soluto): gramas por mol do soluto, somadas sobre todos os átomos da sua fórmula</translation>
+        <translation>Massa molar (soluto): gramas por mol do soluto, soma das massas atômicas da sua fórmula</translation>
     </message>
     <message>
         <source>Density</source>
@@ -648,7 +648,7 @@
     </message>
     <message>
         <source>Molecular weight (solvent): grams per mole of the solvent, summed over its formula</source>
-        <translation>Massa molar (solvente): gramas por mol do solvente, somadas sobre todos os átomos da sua fórmula</translation>
+        <translation>Massa molar (solvente): gramas por mol do solvente, soma das massas atômicas da sua fórmula</translation>
     </message>
     <message>
         <source>Solvent density</source>
