@@ -5,39 +5,39 @@
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: número ausente ou inválido em &quot;%2&quot;!</translation>
     </message>
     <message>
         <source>Row %1: stock and wanted concentrations are in different kinds of unit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: a concentração da solução estoque e a desejada estão em unidades de tipos diferentes!</translation>
     </message>
     <message>
         <source>Row %1: the wanted concentration is above the stock!</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: a concentração desejada é maior que a da solução estoque!</translation>
     </message>
     <message>
         <source>Mixing stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistura de soluções estoque</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não calculado: %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
     <message>
         <source>%1: volume = wanted × final volume / stock = %2 × %3 / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: volume = concentração desejada × volume final / concentração da solução estoque = %2 × %3 / %4 = %5</translation>
     </message>
     <message>
         <source>Water = final volume = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Água = volume final = %1</translation>
     </message>
     <message>
         <source>Water = final volume − stocks = %1 − (%2) = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Água = volume final − soluções estoque = %1 − (%2) = %3</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -104,295 +104,295 @@
     <name>Prepare</name>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro nos dados</translation>
     </message>
     <message>
         <source>solid</source>
-        <translation type="unfinished"></translation>
+        <translation>sólido</translation>
     </message>
     <message>
         <source>pure liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>líquido puro</translation>
     </message>
     <message>
         <source>solution (% w/w)</source>
-        <translation type="unfinished"></translation>
+        <translation>solução (% w/w)</translation>
     </message>
     <message>
         <source>Missing or invalid purity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureza ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid mass fraction!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração em massa ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume ausente ou inválido!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado está fora do intervalo válido!</translation>
     </message>
     <message>
         <source>the solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>solvente</translation>
     </message>
     <message>
         <source>Weigh %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pese %1 %2 de %3.</translation>
     </message>
     <message>
         <source>Dissolve it in about %1 %2 of %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolva-o em cerca de %1 %2 de %3.</translation>
     </message>
     <message>
         <source>Pour the solution into a %1 %2 volumetric flask, rinse in the rest and make up to the mark with %3 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfira a solução para um balão volumétrico de %1 %2, enxágue o béquer juntando o líquido de lavagem ao balão e complete até o menisco com %3 a 20 °C.</translation>
     </message>
     <message>
         <source>Put about %1 %2 of %3 into a %4 %5 volumetric flask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque cerca de %1 %2 de %3 em um balão volumétrico de %4 %5.</translation>
     </message>
     <message>
         <source>Measure %1 %2 of %3 and add it slowly while stirring: the concentrated reagent goes into the solvent, never the other way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça %1 %2 de %3 e adicione-o lentamente, sob agitação: o reagente concentrado é adicionado ao solvente, nunca o contrário.</translation>
     </message>
     <message>
         <source>Make up to the mark with %1 at 20 °C.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete até o menisco com %1 a 20 °C.</translation>
     </message>
     <message>
         <source>Stopper the flask and mix well by turning it over several times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tampe o balão e homogeneíze bem, invertendo-o várias vezes.</translation>
     </message>
     <message>
         <source>%1 is a hydrate: anhydrous %2 would need %3 %4. Do not confuse the two: weigh the hydrate as it is on the shelf.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um hidrato: com %2 anidro seriam necessários %3 %4. Não confunda os dois: pese o hidrato tal como está no frasco.</translation>
     </message>
     <message>
         <source>%1 %2 cannot be measured to 1 %%: prepare a stronger stock solution and dilute it (Tools &gt; Dilution…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível medir %1 %2 com precisão de 1 %%: prepare uma solução estoque mais concentrada e dilua-a (Ferramentas &gt; Diluição…).</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>Missing or invalid amount!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade ausente ou inválida!</translation>
     </message>
     <message>
         <source>%1 %2 in %3 %4 from %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 em %3 %4 a partir de %5</translation>
     </message>
     <message>
         <source>Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagente</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pureza</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração em massa</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração desejada</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Molecular weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (reagente)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (soluto)</translation>
     </message>
     <message>
         <source>Amount of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto</translation>
     </message>
     <message>
         <source>Reagent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar do reagente</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>A medir</translation>
     </message>
     <message>
         <source>Water it brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Água contida</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Efetivamente medido</translation>
     </message>
     <message>
         <source>Concentration obtained</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração obtida</translation>
     </message>
     <message>
         <source>Or make up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou complete até</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 em %3</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Data: %1</translation>
     </message>
     <message>
         <source>Prepared by: ____________________</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparado por: ____________________</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedimento</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Rótulo</translation>
     </message>
     <message>
         <source>Step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa %1</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparo de solução</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não calculado: %1</translation>
     </message>
     <message>
         <source>water of crystallisation</source>
-        <translation type="unfinished"></translation>
+        <translation>água de cristalização</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished"></translation>
+        <translation>soluto</translation>
     </message>
     <message>
         <source>Reagent %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reagente %1: %2</translation>
     </message>
     <message>
         <source>Molecular weight (reagent) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (reagente) = %1 = %2</translation>
     </message>
     <message>
         <source>Molecular weight (solute) = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (soluto) = %1 = %2</translation>
     </message>
     <message>
         <source>Amount of solute = concentration × volume = %1 = %2 M × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto = concentração × volume = %1 = %2 M × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Amount of solute = concentration / molecular weight (solute) × volume = %1 / %2 g/mol × %3 = %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto = concentração / massa molar (soluto) × volume = %1 / %2 g/mol × %3 = %4 = %5</translation>
     </message>
     <message>
         <source>Measure = amount × molecular weight (reagent) / purity = %1 × %2 g/mol / %3 = %4 g = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>A medir = quantidade × massa molar (reagente) / pureza = %1 × %2 g/mol / %3 = %4 g = %5</translation>
     </message>
     <message>
         <source>Water it brings = amount × water of crystallisation = %1 × %2 g/mol = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Água contida = quantidade × água de cristalização = %1 × %2 g/mol = %3</translation>
     </message>
     <message>
         <source>Anhydrous = amount × molecular weight (solute) = %1 × %2 = %3 g</source>
-        <translation type="unfinished"></translation>
+        <translation>Anidro = quantidade × massa molar (soluto) = %1 × %2 = %3 g</translation>
     </message>
     <message>
         <source>Reagent molarity = 1000 × density × purity / molecular weight (solute) = 1000 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar do reagente = 1000 × densidade × pureza / massa molar (soluto) = 1000 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Measure = amount / reagent molarity = %1 / %2 = %3 L = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>A medir = quantidade / concentração molar do reagente = %1 / %2 = %3 L = %4</translation>
     </message>
     <message>
         <source>Reagent molarity = 10 × mass fraction × density / molecular weight (solute) = 10 × %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar do reagente = 10 × fração em massa × densidade / massa molar (soluto) = 10 × %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Water it brings = volume × density × (1 − mass fraction) = %1 ml × %2 × (1 − %3) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Água contida = volume × densidade × (1 − fração em massa) = %1 ml × %2 × (1 − %3) = %4</translation>
     </message>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados inválidos</translation>
     </message>
     <message>
         <source>A part of the reagent formula is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma parte da fórmula do reagente está vazia!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula has no formula after it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Um coeficiente da fórmula do reagente não é seguido de nenhuma fórmula!</translation>
     </message>
     <message>
         <source>A coefficient of the reagent formula is 0!</source>
-        <translation type="unfinished"></translation>
+        <translation>Um coeficiente da fórmula do reagente é 0!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na molécula</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula molecular inválida!</translation>
     </message>
     <message>
         <source>The reagent is only water: it holds no solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>O reagente é só água: não contém soluto!</translation>
     </message>
     <message>
         <source>You must enter a reagent!</source>
@@ -407,79 +407,79 @@
     <name>Series</name>
     <message>
         <source>Missing or invalid start concentration!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração inicial ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid dilution!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluição ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid number of tubes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tubos ausente ou inválido!</translation>
     </message>
     <message>
         <source>Missing or invalid volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume ausente ou inválido!</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation>O resultado está fora do intervalo válido!</translation>
     </message>
     <message>
         <source>Dilution series</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluição seriada</translation>
     </message>
     <message>
         <source>Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração inicial</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluição</translation>
     </message>
     <message>
         <source>Tubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubos</translation>
     </message>
     <message>
         <source>Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume em cada tubo</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluente</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Tube %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo %1</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não calculado: %1</translation>
     </message>
     <message>
         <source>Transfer = tube volume / dilution = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência = volume do tubo / diluição = %1 / %2 = %3</translation>
     </message>
     <message>
         <source>Diluent = tube volume − transfer = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluente = volume do tubo − transferência = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Tube 1 = start concentration × transfer / tube volume = %1 = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo 1 = concentração inicial × transferência / volume do tubo = %1 = %2</translation>
     </message>
     <message>
         <source>Tube %1 = tube %2 × transfer / tube volume = %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo %1 = tubo %2 × transferência / volume do tubo = %3 = %4</translation>
     </message>
     <message>
         <source>Data error</source>
@@ -518,580 +518,580 @@
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Diluição</translation>
     </message>
     <message>
         <source>&amp;Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incógnita</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume da solução estoque</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume final</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentração molar final</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentração molar da solução estoque</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração &amp;molar (solução estoque)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Stock &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume (solução estoque)</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished"></translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished"></translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Final mola&amp;rity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar &amp;final</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Final vol&amp;ume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol&amp;ume final</translation>
     </message>
     <message>
         <source>Solvent to &amp;add</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente a &amp;adicionar</translation>
     </message>
     <message>
         <source>&amp;Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de &amp;diluição</translation>
     </message>
     <message>
         <source>&amp;Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;echar</translation>
     </message>
 </context>
 <context>
     <name>TfHelp</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrações de Soluções</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; usage help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda de uso do &quot;Titrella&quot;.</translation>
     </message>
     <message>
         <source>Usage help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da ajuda de uso</translation>
     </message>
     <message>
         <source>Close the usage help</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a ajuda de uso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>TfSolutions</name>
     <message>
         <source>Solution Concentrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentrações de Soluções</translation>
     </message>
     <message>
         <source>Chemistry: Solution Concentrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Química: Concentrações de Soluções.</translation>
     </message>
     <message>
         <source>Solute:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluto:</translation>
     </message>
     <message>
         <source>Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica do soluto</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>mineral acid</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido mineral</translation>
     </message>
     <message>
         <source>organic acid</source>
-        <translation type="unfinished"></translation>
+        <translation>ácido orgânico</translation>
     </message>
     <message>
         <source>mineral base</source>
-        <translation type="unfinished"></translation>
+        <translation>base mineral</translation>
     </message>
     <message>
         <source>Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do soluto</translation>
     </message>
     <message>
         <source>Molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar do soluto (resultado)</translation>
     </message>
     <message>
         <source>Molecular weight (solute): grams per mole of the solute, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (soluto): gramas por mol do soluto, soma das massas atômicas da sua fórmula</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do soluto</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade dada como</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade de soluto é dada como</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>concentração molar</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>quantidade em mol</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>massa (peso)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished"></translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Solute quantity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da quantidade de soluto</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished"></translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do solvente</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do solvente</translation>
     </message>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar do solvente (resultado)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent): grams per mole of the solvent, summed over its formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (solvente): gramas por mol do solvente, soma das massas atômicas da sua fórmula</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do solvente</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume do solvente</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Solution concentration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração da solução:</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade (soluto)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto (resultado)</translation>
     </message>
     <message>
         <source>Quantity (solute): moles of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade (soluto): mols de soluto na solução</translation>
     </message>
     <message>
         <source>mol</source>
-        <translation type="unfinished"></translation>
+        <translation>mol</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração (resultado)</translation>
     </message>
     <message>
         <source>Concentration: mass of solute per volume of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração: massa de soluto por volume de solução</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem molar</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem molar (resultado)</translation>
     </message>
     <message>
         <source>Mole percentage: moles of solute per 100 moles of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem molar: mols de soluto por 100 mols de soluto e solvente</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade (solvente)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de solvente (resultado)</translation>
     </message>
     <message>
         <source>Quantity (solvent): moles of solvent, its mass over its molecular weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade (solvente): mols de solvente, a sua massa dividida pela sua massa molar</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar (resultado)</translation>
     </message>
     <message>
         <source>Molarity: moles of solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar: mols de soluto por litro de solução</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem em massa</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem em massa (resultado)</translation>
     </message>
     <message>
         <source>Mass percentage: grams of solute per 100 g of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem em massa: gramas de soluto por 100 g de soluto e solvente</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (soluto)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa de soluto (resultado)</translation>
     </message>
     <message>
         <source>Mass (solute): grams of solute in the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (soluto): gramas de soluto na solução</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalidade</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalidade (resultado)</translation>
     </message>
     <message>
         <source>Molality: moles of solute per kilogram of solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Molalidade: mols de soluto por quilograma de solvente</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem em volume</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem em volume (resultado)</translation>
     </message>
     <message>
         <source>Volume percentage: volume of solute per 100 volumes of solute and solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem em volume: volume de soluto por 100 volumes de soluto e solvente</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (solvente)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa de solvente (resultado)</translation>
     </message>
     <message>
         <source>Mass (solvent): the solvent density times the solvent volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (solvente): a densidade do solvente multiplicada pelo volume do solvente</translation>
     </message>
     <message>
         <source>Normailty</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidade</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidade (resultado)</translation>
     </message>
     <message>
         <source>Normality: acid or base equivalents of the solute per litre of solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidade: equivalentes de ácido ou de base do soluto por litro de solução</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem massa/volume</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem massa/volume (resultado)</translation>
     </message>
     <message>
         <source>Mass-volume percentage: solute per 100 ml of solution, in g, or in mg when chosen in Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem massa/volume: soluto por 100 ml de solução, em g, ou em mg quando escolhido em Opções</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração molar</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração molar do soluto (resultado)</translation>
     </message>
     <message>
         <source>Mole fraction: moles of solute over the moles of solute and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração molar: mols de soluto divididos pelos mols de soluto e solvente juntos</translation>
     </message>
     <message>
         <source>Concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de concentração</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished"></translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished"></translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>Compute the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular os resultados</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Solvents list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de &amp;solventes</translation>
     </message>
     <message>
         <source>&amp;Atomic mass values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de &amp;massa atômica</translation>
     </message>
     <message>
         <source>&amp;Density values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de &amp;densidade</translation>
     </message>
     <message>
         <source>&amp;Calculation values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de &amp;cálculo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferramentas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Short list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista &amp;curta</translation>
     </message>
     <message>
         <source>&amp;Long list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista &amp;longa</translation>
     </message>
     <message>
         <source>Use &amp;formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar &amp;fórmulas</translation>
     </message>
     <message>
         <source>&amp;integers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;inteiros</translation>
     </message>
     <message>
         <source>&amp;2 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 casas decimais</translation>
     </message>
     <message>
         <source>&amp;3 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 casas decimais</translation>
     </message>
     <message>
         <source>&amp;4 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 casas decimais</translation>
     </message>
     <message>
         <source>&amp;5 decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 casas decimais</translation>
     </message>
     <message>
         <source>H2O &amp;density = 1 g/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidade do H2O = 1 g/ml</translation>
     </message>
     <message>
         <source>&amp;m/v% in mg/100ml</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;m/v% em mg/100ml</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar resultados</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Show &amp;working</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;cálculos detalhados</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>&amp;Dilution…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diluição…</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
 </context>
 <context>
     <name>TfWorking</name>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos detalhados</translation>
     </message>
     <message>
         <source>Working of the last Compute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos detalhados do último clique em Calcular</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Close the working window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela de cálculos detalhados</translation>
     </message>
 </context>
 </TS>
