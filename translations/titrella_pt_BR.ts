@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erro nos dados</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">O resultado está fora do intervalo válido!</translation>
     </message>
     <message>
         <source>Put %1 of water into the vessel and keep %2 for rinsing.</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Volume final</translation>
     </message>
     <message>
         <source>%1 (%2 → %3)</source>
@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Erro nos dados</translation>
     </message>
     <message>
         <source>1 part + 1 part</source>
