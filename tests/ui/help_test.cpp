@@ -76,7 +76,7 @@ TEST_F(HelpWindow, BuiltOnFirstUseAsAWindowWithOnlyACloseBox)
     ASSERT_NO_FATAL_FAILURE(openHelp());
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->isWindow());
-    EXPECT_EQ(help->windowTitle().toStdString(), "Solution Concentrations");
+    EXPECT_EQ(help->windowTitle().toStdString(), "Help");
     const Qt::WindowFlags flags = help->windowFlags();
     EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
