@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 
 TFitScrollArea::TFitScrollArea(QWidget *parent)
@@ -15,10 +16,18 @@ TFitScrollArea::TFitScrollArea(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize TFitScrollArea::contentsSize(QSize widgetSize) const
+// The room for `widgetSize` with the frame, within room(); a side that must
+// scroll takes its scroll bar from the other side's room.
+QSize TFitScrollArea::fitted(QSize widgetSize) const
 {
     const int frame = 2 * frameWidth();
-    return widgetSize + QSize(frame, frame);
+    QSize wanted = widgetSize + QSize(frame, frame);
+    const QSize room = this->room();
+    if (wanted.width() > room.width())
+        wanted.rheight() += horizontalScrollBar()->sizeHint().height();
+    if (wanted.height() > room.height())
+        wanted.rwidth() += verticalScrollBar()->sizeHint().width();
+    return wanted.boundedTo(room);
 }
 
 QSize TFitScrollArea::room() const
@@ -41,14 +50,14 @@ QSize TFitScrollArea::room() const
 // whole widget.
 QSize TFitScrollArea::sizeHint() const
 {
-    return widget() ? contentsSize(widget()->sizeHint()).boundedTo(room()) : QScrollArea::sizeHint();
+    return widget() ? fitted(widget()->sizeHint()) : QScrollArea::sizeHint();
 }
 
 // The widget's own minimum, so that the window grows with it, as far as the
 // screen allows; below that the bars scroll.
 QSize TFitScrollArea::minimumSizeHint() const
 {
-    return widget() ? contentsSize(widget()->minimumSizeHint()).boundedTo(room()) : QScrollArea::minimumSizeHint();
+    return widget() ? fitted(widget()->minimumSizeHint()) : QScrollArea::minimumSizeHint();
 }
 
 bool TFitScrollArea::eventFilter(QObject *watched, QEvent *event)

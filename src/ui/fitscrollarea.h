@@ -25,7 +25,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QSize contentsSize(QSize widgetSize) const;
+    QSize fitted(QSize widgetSize) const;
     void keepWindowOnScreen();
 
     bool m_shownBefore = false;

@@ -127,8 +127,10 @@ TfHelp::TfHelp(QWidget *mainWindow)
     const int textWidth = ui->edHelp->fontMetrics().horizontalAdvance(QString(LongestKeptLine, u'M'))
         + 2 * int(ui->edHelp->document()->documentMargin()) + 2 * ui->edHelp->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->edHelp) + margins.left() + margins.right();
-    const int screenWidth = screen()->availableGeometry().width() * 9 / 10;
-    resize(std::clamp(textWidth, width(), std::max(width(), screenWidth)), height());
+    const QSize screenSize = screen()->availableGeometry().size();
+    const int screenWidth = screenSize.width() * 9 / 10;
+    // On a small screen (or at a large scale) the window takes the screen at most; the text scrolls.
+    resize(QSize(std::clamp(textWidth, width(), std::max(width(), screenWidth)), height()).boundedTo(screenSize));
 
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
