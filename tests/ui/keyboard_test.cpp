@@ -171,4 +171,37 @@ TEST_F(Keyboard, SecondaryWindowsLeaveTheInputsAndComputeInView)
         EXPECT_FALSE(help->frameGeometry().intersects(onScreen(field(input)))) << input;
 }
 
+// Run by the ctest keyboard_small_screen: a 1600 x 1000 screen at 2x, which
+// leaves 800 x 500 for the windows.
+TEST_F(Keyboard, OnASmallScreenTheMainWindowFitsAndScrolls)
+{
+    start();
+    const QRect screen = window->screen()->availableGeometry();
+    if (screen.width() > 1000)
+        GTEST_SKIP() << "a large screen; the ctest keyboard_small_screen runs this";
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().width() << " x " << window->frameGeometry().height();
+    const auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("scrollMain"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+
+    // Tab scrolls the field it reaches into view, up to Compute.
+    QWidget *compute = find<QPushButton>("btConcentration");
+    field("edSolventVolume")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), compute);
+    const QRect shown(compute->mapTo(scroll->viewport(), QPoint(0, 0)), compute->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+
+    // A secondary window keeps to the screen and off the solute's inputs.
+    field("edSoluteFormula")->setFocus();
+    item("mToolsDilution")->trigger();
+    auto *dilution = window->findChild<TfDilution *>();
+    ASSERT_NE(dilution, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dilution));
+    EXPECT_TRUE(screen.contains(dilution->frameGeometry()));
+    for (const char *input : { "edSoluteFormula", "edSoluteDensity", "edSoluteQty" })
+        EXPECT_FALSE(dilution->frameGeometry().intersects(onScreen(field(input)))) << input;
+}
+
 } // namespace
