@@ -596,10 +596,6 @@
 <context>
     <name>TfHelp</name>
     <message>
-        <source>Solution Concentrations</source>
-        <translation>Concentrations des solutions</translation>
-    </message>
-    <message>
         <source>&quot;Titrella&quot; usage help.</source>
         <translation>&quot;Titrella&quot;&#xa0;: aide à l’utilisation.</translation>
     </message>
@@ -615,6 +611,24 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Edit and Tools menus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menus &quot;Edit&quot; and &quot;Tools&quot;.
+Edit &gt; Copy results (Ctrl+Shift+C): the inputs and the results of the last Compute, as a table, to paste into a spreadsheet or a word processor.
+Edit &gt; Copy results as one row (Ctrl+Alt+C): the same as one line of names and one line of values, after the date, the time and the settings; copies pasted under one heading make one table.
+Tools &gt; Prepare from a reagent… (Ctrl+R): what to weigh or pipette from the reagent on the shelf.
+Tools &gt; Show working (F2): the calculation of the last Compute, line by line, to check by hand.
+Tools &gt; Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: &quot;One step&quot;, &quot;Series&quot; and &quot;Mix&quot;.
+A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list, then type the solvent&apos;s formula and its density.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfSolutions</name>
@@ -629,10 +643,6 @@
     <message>
         <source>Solute:</source>
         <translation>Soluté&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Characteristic</source>
-        <translation>Nature</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
@@ -687,10 +697,6 @@
         <translation>g/ml</translation>
     </message>
     <message>
-        <source>Quantity is</source>
-        <translation>Quantité donnée en</translation>
-    </message>
-    <message>
         <source>Solute quantity is</source>
         <translation>Quantité de soluté donnée en</translation>
     </message>
@@ -729,10 +735,6 @@
     <message>
         <source>mM</source>
         <translation>mM</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
     </message>
     <message>
         <source>Solvent name</source>
@@ -785,10 +787,6 @@
     <message>
         <source>mol</source>
         <translation>mol</translation>
-    </message>
-    <message>
-        <source>Concentration</source>
-        <translation>Concentration massique</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
@@ -1073,6 +1071,30 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Characteristic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quantity is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;ame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;ncentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Formul&amp;a</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

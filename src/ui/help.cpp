@@ -113,7 +113,6 @@ TfHelp::TfHelp(QWidget *mainWindow)
     , ui(std::make_unique<Ui::TfHelp>())
 {
     ui->setupUi(this);
-    move(126, 130);
 
     // The underlines and the indented continuation lines count characters.
     const QString consolas = QStringLiteral("Consolas");
@@ -128,8 +127,10 @@ TfHelp::TfHelp(QWidget *mainWindow)
     const int textWidth = ui->edHelp->fontMetrics().horizontalAdvance(QString(LongestKeptLine, u'M'))
         + 2 * int(ui->edHelp->document()->documentMargin()) + 2 * ui->edHelp->frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ui->edHelp) + margins.left() + margins.right();
-    const int screenWidth = screen()->availableGeometry().width() * 9 / 10;
-    resize(std::clamp(textWidth, width(), std::max(width(), screenWidth)), height());
+    const QSize screenSize = screen()->availableGeometry().size();
+    const int screenWidth = screenSize.width() * 9 / 10;
+    // On a small screen (or at a large scale) the window takes the screen at most; the text scrolls.
+    resize(QSize(std::clamp(textWidth, width(), std::max(width(), screenWidth)), height()).boundedTo(screenSize));
 
     connect(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
@@ -164,6 +165,19 @@ void TfHelp::FormCreate()
     // leaving CH3CH₂OH; its other digits follow, so it reads CH₃CH₂OH.
     text.replace(QStringLiteral("CH3CH") + two + QStringLiteral("OH"), qt(DigitsToSubscripts("CH3CH2OH")));
     ui->edHelp->setPlainText(text);
+
+    // Below the usage text, in the window's own font, what the later menu items do.
+    ui->laHelpMenus->setText(
+        tr("Menus \"Edit\" and \"Tools\".\n"
+           "Edit > Copy results (Ctrl+Shift+C): the inputs and the results of the last Compute, as a table, "
+           "to paste into a spreadsheet or a word processor.\n"
+           "Edit > Copy results as one row (Ctrl+Alt+C): the same as one line of names and one line of values, "
+           "after the date, the time and the settings; copies pasted under one heading make one table.\n"
+           "Tools > Prepare from a reagent… (Ctrl+R): what to weigh or pipette from the reagent on the shelf.\n"
+           "Tools > Show working (F2): the calculation of the last Compute, line by line, to check by hand.\n"
+           "Tools > Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: \"One step\", \"Series\" and \"Mix\".\n"
+           "A solvent that is not listed: choose \"--custom--\" in the solvent list, then type the solvent's "
+           "formula and its density."));
 }
 
 void TfHelp::btCloseClick()

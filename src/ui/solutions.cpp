@@ -3,6 +3,7 @@
 #include "ui_solutions.h"
 
 #include "calc/explain.h"
+#include "captionkeys.h"
 #include "chemdata/solventlist.h"
 #include "copyresults.h"
 #include "dilutionwindow.h"
@@ -84,6 +85,7 @@ void TfSolutions::styleFields()
 void TfSolutions::labelFields()
 {
     SetCaptionBuddies(ui->loFields);
+    PointCaptionsAtUnitLists(*ui);
     describeUnits();
     NameOptionsSeparators(*ui);
 }
@@ -213,7 +215,7 @@ void TfSolutions::mFileExitClick()
 void TfSolutions::FillSolventList(
     const TSolvents &solvents, double density, std::int32_t listLength, std::int32_t decimals, bool formulasShown)
 {
-    ui->laSolventName1->setText(formulasShown ? QStringLiteral("Formula") : QStringLiteral("Name"));
+    ui->laSolventName1->setText(SolventListCaption(formulasShown));
     ui->laSolventName2->setText(formulasShown ? QStringLiteral("Name") : QStringLiteral("Formula"));
     nameSolventFields();
 
@@ -271,7 +273,8 @@ void TfSolutions::setListedSolventState(bool listed)
 // The solvent list and the field beside it are named after what they show.
 void TfSolutions::nameSolventFields()
 {
-    ui->cobSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName1->text().toLower());
+    ui->cobSolventName->setAccessibleName(
+        QStringLiteral("Solvent ") + ShownCaption(ui->laSolventName1->text()).toLower());
     ui->edSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName2->text().toLower());
 }
 
@@ -286,8 +289,9 @@ void TfSolutions::showSolventDensity(double density)
 void TfSolutions::cobSoluteKindChange()
 {
     const TQuantityKindRow &kind = KindRow(QuantityKindAt(ui->cobSoluteKind->currentIndex()));
-    ui->laSoluteQty->setText(qt(kind.Caption));
     FillQuantityUnits(kind);
+    ui->laSoluteQty->setText(QuantityCaption(kind.Caption));
+    PointCaptionsAtUnitLists(*ui);
     ui->edVolPercent->setEnabled(kind.ReadsDensity);
 }
 

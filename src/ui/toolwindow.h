@@ -17,8 +17,10 @@ public:
     ~TToolWindow() override;
 
     // Shows the window in front of the others, non-modal. At its first showing
-    // a window that has no place of its own goes beside the main window, when
-    // the screen has room for it there; else the desktop places it.
+    // a window that has no place of its own goes beside the main window when
+    // the screen has room for it there, else below it, else over its left
+    // part, never over its Compute button or the inputs of the side in use
+    // (ToolWindowPlace).
     void showInFront();
 
     // Puts the window's own results on the clipboard; false when it has none to copy.
@@ -33,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void placeBesideMainWindow();
+    void placeByMainWindow();
 
     bool m_shownBefore = false;
 };

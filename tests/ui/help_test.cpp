@@ -76,7 +76,7 @@ TEST_F(HelpWindow, BuiltOnFirstUseAsAWindowWithOnlyACloseBox)
     ASSERT_NO_FATAL_FAILURE(openHelp());
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->isWindow());
-    EXPECT_EQ(help->windowTitle().toStdString(), "Solution Concentrations");
+    EXPECT_EQ(help->windowTitle().toStdString(), "Help");
     const Qt::WindowFlags flags = help->windowFlags();
     EXPECT_TRUE(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -133,6 +133,28 @@ TEST_F(HelpWindow, UsageTextIs84LinesWithUnderlinedHeadings)
     EXPECT_TRUE(lines[1].isEmpty());
     for (qsizetype i = 1; i < lines.size(); ++i)
         EXPECT_FALSE(lines[i].isEmpty() && lines[i - 1].isEmpty()) << "two empty lines before line " << i + 1;
+}
+
+TEST_F(HelpWindow, BelowTheUsageTextNamesTheEditAndToolsMenusAndTheCustomSolvent)
+{
+    ASSERT_NO_FATAL_FAILURE(openHelp());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    const auto *section = helpChild<QLabel>("laHelpMenus");
+    ASSERT_NE(section, nullptr);
+    EXPECT_TRUE(section->isVisible());
+    EXPECT_GT(section->geometry().top(), edHelp()->geometry().bottom()) << "below the usage text";
+    EXPECT_EQ(section->textFormat(), Qt::PlainText);
+    const QString text = section->text();
+    for (const char *named : { "Copy results (Ctrl+Shift+C)", "Copy results as one row (Ctrl+Alt+C)",
+             "Prepare from a reagent… (Ctrl+R)", "Show working (F2)", "Dilution… (Ctrl+D)", "\"One step\"",
+             "\"Series\"", "\"Mix\"", "\"--custom--\"", "formula and its density" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(named))) << named;
+    // The keys it names are the menu items' own.
+    for (const char *name : { "mEditCopyResults", "mToolsWorking", "mToolsDilution" }) {
+        const QAction *action = item(name);
+        const QString named = caption(action) + QStringLiteral(" (") + action->shortcut().toString() + u')';
+        EXPECT_TRUE(text.contains(named)) << named.toStdString();
+    }
 }
 
 TEST_F(HelpWindow, FormulasAreShownWithSubscripts)

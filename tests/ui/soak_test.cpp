@@ -377,7 +377,7 @@ protected:
         EXPECT_EQ(solvents->count(), settings.SolventListKind == 1 ? 11 : 29);
         EXPECT_EQ(field("edSolventDensity")->isReadOnly(), solvents->currentIndex() != 0);
         EXPECT_EQ(
-            label("laSolventName1")->text(), settings.UseFormulas ? QStringLiteral("Formula") : QStringLiteral("Name"));
+            shownCaption("laSolventName1"), settings.UseFormulas ? QStringLiteral("Formula") : QStringLiteral("Name"));
 
         expectWorkingAgrees();
 

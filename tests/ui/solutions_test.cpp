@@ -41,7 +41,7 @@ TEST_F(SolutionsWindow, StartsWithWaterSelectedAndDefaultSettings)
     EXPECT_EQ(field("edSolventName")->text(), H2O);
     EXPECT_EQ(text("edSolventDensity"), "1");
     EXPECT_TRUE(field("edSolventDensity")->isReadOnly());
-    EXPECT_EQ(label("laSolventName1")->text(), QStringLiteral("Name"));
+    EXPECT_EQ(shownCaption("laSolventName1"), QStringLiteral("Name"));
     EXPECT_EQ(label("laSolventName2")->text(), QStringLiteral("Formula"));
     EXPECT_EQ(caption(item("mOptionsDensityH2O")), QString::fromUtf8("H₂O density = 1 g/ml"));
     EXPECT_EQ(label("laNormality")->text(), QStringLiteral("Normailty"));
@@ -341,7 +341,7 @@ TEST_F(SolutionsWindow, QuantityKindOffersItsUnits)
             choose("cobUSoluteQty", QString::fromUtf8(c.units.back().c_str()));
         choose("cobSoluteKind", QStringLiteral("molarity"));
         choose("cobSoluteKind", QString::fromUtf8(c.kind));
-        EXPECT_EQ(label("laSoluteQty")->text().toStdString(), c.caption);
+        EXPECT_EQ(shownCaption("laSoluteQty").toStdString(), c.caption);
         EXPECT_EQ(entries(list("cobUSoluteQty")), c.units);
         EXPECT_EQ(list("cobUSoluteQty")->currentText().toStdString(), c.selected);
         EXPECT_EQ(list("cobUSoluteQty")->isVisible(), !c.units.empty());
@@ -361,7 +361,7 @@ TEST_F(SolutionsWindow, SolventListLengthAndForm)
     EXPECT_TRUE(window->settings().UseFormulas);
     EXPECT_EQ(list("cobSolventName")->currentText(), H2O);
     EXPECT_EQ(text("edSolventName"), "water");
-    EXPECT_EQ(label("laSolventName1")->text(), QStringLiteral("Formula"));
+    EXPECT_EQ(shownCaption("laSolventName1"), QStringLiteral("Formula"));
     EXPECT_EQ(label("laSolventName2")->text(), QStringLiteral("Name"));
     const std::vector<std::string> formulas = entries(list("cobSolventName"));
     EXPECT_NE(std::find(formulas.begin(), formulas.end(), "C₂H₅OH"), formulas.end());

@@ -76,6 +76,8 @@ protected:
 
     // A menu caption as the user reads it, without the marker of its mnemonic.
     static QString caption(const QAction *action) { return action->text().remove(QLatin1Char('&')); }
+    // A field's caption as the user reads it, without the marker of its mnemonic.
+    QString shownCaption(const char *name) const { return label(name)->text().remove(QLatin1Char('&')); }
 
     // Replaces a field's text by typing, then leaves the field, which ends the
     // editing; enter() presses Enter in it instead, which computes.

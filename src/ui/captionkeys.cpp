@@ -1,0 +1,39 @@
+#include "captionkeys.h"
+
+#include "ui_solutions.h"
+
+#include "qttext.h"
+
+#include <QCoreApplication>
+
+QString SolventListCaption(bool formulasShown)
+{
+    return formulasShown ? QCoreApplication::translate("TfSolutions", "Formul&a")
+                         : QCoreApplication::translate("TfSolutions", "N&ame");
+}
+
+QString QuantityCaption(std::string_view kindCaption)
+{
+    QString caption = qt(kindCaption);
+    if (const qsizetype letter = caption.indexOf(QLatin1Char('m'), 0, Qt::CaseInsensitive); letter >= 0)
+        caption.insert(letter, QLatin1Char('&'));
+    return caption;
+}
+
+// "&Formula" -> "Formula", "R&&D" -> "R&D".
+QString ShownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void PointCaptionsAtUnitLists(Ui::TfSolutions &ui)
+{
+    ui.laConcentration->setBuddy(ui.cobUConcentration);
+    ui.laSoluteQty->setBuddy(ui.cobUSoluteQty->isHidden() ? static_cast<QWidget *>(ui.edSoluteQty) : ui.cobUSoluteQty);
+}
