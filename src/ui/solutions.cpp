@@ -8,6 +8,7 @@
 #include "dilutionwindow.h"
 #include "fieldgrid.h"
 #include "help.h"
+#include "preparewindow.h"
 #include "qttext.h"
 #include "resultedit.h"
 #include "solutionsform.h"
@@ -158,6 +159,7 @@ void TfSolutions::wireMenus()
     connectItem(ui->mEditCopyResults, &TfSolutions::mEditCopyResultsClick);
     connectItem(ui->mToolsWorking, &TfSolutions::mToolsWorkingClick);
     connectItem(ui->mToolsDilution, &TfSolutions::mToolsDilutionClick);
+    connectItem(ui->mToolsPrepare, &TfSolutions::mToolsPrepareClick);
     connectItem(ui->mHelpHelp, &TfSolutions::mHelpHelpClick);
     connectItem(ui->mHelpAbout, &TfSolutions::mHelpAboutClick);
 }
@@ -552,4 +554,20 @@ void TfSolutions::mToolsDilutionClick()
     if (!m_dilution)
         m_dilution = new TfDilution(m_messages, m_settings, this);
     m_dilution->open(ui->edMolarity->text());
+}
+
+void TfSolutions::mToolsPrepareClick()
+{
+    if (!m_prepare) {
+        m_prepare = new TfPrepare(
+            m_messages, m_settings, Elements,
+            [this] {
+                const bool custom = ui->cobSolventName->currentIndex() == 0;
+                const QLineEdit *name = m_settings.UseFormulas ? ui->edSolventName : nullptr;
+                return TChosenSolvent { (name ? name->text() : ui->cobSolventName->currentText()).toStdString(),
+                    custom };
+            },
+            this);
+    }
+    m_prepare->open(ui->edSoluteFormula->text());
 }
