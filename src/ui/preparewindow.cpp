@@ -66,6 +66,8 @@ TfPrepare::TfPrepare(MessageReporter &messages, const TSettings &settings, const
     ui->edReagentPurity->setText(QStringLiteral("100"));
     styleFields();
     cobReagentFormChange();
+    // Its size known before the first showing, which places it by its size.
+    adjustSize();
 
     connect(ui->cobReagentForm, &QComboBox::currentIndexChanged, this, &TfPrepare::cobReagentFormChange);
     for (QComboBox *units : { ui->cobUTargetConcentration, ui->cobUTargetVolume })
@@ -251,6 +253,8 @@ void TfPrepare::btPrepareComputeClick()
         return refuse(actual.Message, actual.Focus ? actual.Focus : PrepareField::ActualAmount);
 
     const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The formula as the window shows one: subscript digits, parts joined by "·".
+    ui->edReagentFormula->setText(qt(ReagentDisplayFormula(output.Reagent)));
     m_sheet = PrepareSheet(input, output, { actualText, actual, date.toStdString(), {} }, m_translation);
     showResults(output, actual);
     emit computed();
@@ -335,11 +339,14 @@ std::vector<std::string> TfPrepare::workingLines() const
         m_lastPress->Input, m_lastPress->Settings, m_lastPress->Format, m_lastPress->Output, m_elements, m_translation);
 }
 
-// Enter in a list computes too: a list that is not open leaves the key to its window.
+// Enter in a list computes too: a list that is not open leaves the key to its
+// window. A line edit passes it on as well, after its returnPressed has computed.
 void TfPrepare::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (qobject_cast<QLineEdit *>(focusWidget()))
+            return;
         btPrepareComputeClick();
         return;
     }
