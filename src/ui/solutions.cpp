@@ -558,16 +558,12 @@ void TfSolutions::mToolsDilutionClick()
 
 void TfSolutions::mToolsPrepareClick()
 {
-    if (!m_prepare) {
-        m_prepare = new TfPrepare(
-            m_messages, m_settings, Elements,
-            [this] {
-                const bool custom = ui->cobSolventName->currentIndex() == 0;
-                const QLineEdit *name = m_settings.UseFormulas ? ui->edSolventName : nullptr;
-                return TChosenSolvent { (name ? name->text() : ui->cobSolventName->currentText()).toStdString(),
-                    custom };
-            },
-            this);
-    }
+    // The steps name the solvent; with formulas listed, the field beside the list shows its name.
+    const auto solvent = [this] {
+        const QString name = m_settings.UseFormulas ? ui->edSolventName->text() : ui->cobSolventName->currentText();
+        return TChosenSolvent { name.toStdString(), ui->cobSolventName->currentIndex() == 0 };
+    };
+    if (!m_prepare)
+        m_prepare = new TfPrepare(m_messages, m_settings, Elements, solvent, this);
     m_prepare->open(ui->edSoluteFormula->text());
 }

@@ -33,8 +33,9 @@ protected:
     {
         item("mToolsPrepare")->trigger();
         prepare = window->findChild<TfPrepare *>();
-        if (prepare)
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == prepare; });
+        // The window system activates it after the event loop has run.
+        if (prepare && !QTest::qWaitFor([this] { return QApplication::activeWindow() == prepare; }))
+            ADD_FAILURE() << "the prepare window did not become active";
         return prepare;
     }
 
@@ -122,6 +123,10 @@ TEST_F(PrepareWindow, TakesTheMainWindowsSoluteAndSolvent)
     type("edTargetConcentration", QStringLiteral("1"));
     enter("edTargetVolume", QStringLiteral("100"));
     EXPECT_TRUE(steps().contains(QStringLiteral("ml of water."))) << steps().toStdString();
+    item("mOptionsSolventsFormulas")->trigger(); // the list shows H₂O, the field beside it the name
+    QTest::mouseClick(find<QPushButton>("btPrepareCompute"), Qt::LeftButton);
+    EXPECT_TRUE(steps().contains(QStringLiteral("ml of water."))) << steps().toStdString();
+    item("mOptionsSolventsFormulas")->trigger();
     choose("cobSolventName", QStringLiteral("ethanol"));
     QTest::mouseClick(find<QPushButton>("btPrepareCompute"), Qt::LeftButton);
     EXPECT_TRUE(steps().contains(QStringLiteral("ml of ethanol."))) << steps().toStdString();
