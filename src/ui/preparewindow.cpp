@@ -8,9 +8,9 @@
 #include "resultedit.h"
 #include "settings.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
@@ -107,8 +107,9 @@ void TfPrepare::styleFields()
         unitWidth = std::max(unitWidth, fontMetrics().horizontalAdvance(QString::fromUtf8(unit)) + 4);
     ui->loPrepareFields->setColumnMinimumWidth(2, unitWidth);
     ui->loPrepareFields->setColumnMinimumWidth(6, unitWidth);
-    // Room for the four steps and two notes without scrolling.
-    ui->edPrepareSteps->setMinimumHeight(ui->edPrepareSteps->fontMetrics().lineSpacing() * 11);
+    // Room for the four steps and a note without scrolling; the window's
+    // height has to fit a small screen at twice the size.
+    ui->edPrepareSteps->setMinimumHeight(ui->edPrepareSteps->fontMetrics().lineSpacing() * 9);
     ui->loPrepareFields->setRowMinimumHeight(7, ui->btPrepareCompute->sizeHint().height());
     ui->btPrepareCompute->setDefault(true);
 
@@ -283,7 +284,7 @@ void TfPrepare::showResults(const TPrepareOutput &output, const TPrepareActual &
         ui->laUActualConcentration->setText(ui->cobUTargetConcentration->currentText());
         ui->laUActualVolume->setText(ui->cobUTargetVolume->currentText());
     }
-    ui->edPrepareSteps->setPalette(QPalette());
+    ui->edPrepareSteps->setPalette(QApplication::palette(ui->edPrepareSteps));
     ui->edPrepareSteps->setPlainText(qt(PrepareStepsText(output, m_translation)));
 }
 
@@ -315,7 +316,7 @@ void TfPrepare::btPrepareCopyClick()
     auto *data = new QMimeData;
     data->setText(qt(PrepareSheetText(*m_sheet, m_translation)));
     data->setHtml(qt(PrepareSheetHtml(*m_sheet, m_translation)));
-    QGuiApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(data);
 }
 
 void TfPrepare::btPrepareCloseClick()

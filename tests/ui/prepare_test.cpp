@@ -294,8 +294,14 @@ TEST_F(PrepareWindow, EnterInAListComputesAndAChangedInputGreysTheResults)
     EXPECT_EQ(label("laUPrepareAmount")->text(), QStringLiteral("kg"));
     EXPECT_FALSE(amount->isOutOfDate());
 
+    const auto stepsGrey = [this] {
+        const QPalette shown = find<QPlainTextEdit>("edPrepareSteps")->palette();
+        return shown.color(QPalette::Active, QPalette::Text) == shown.color(QPalette::Disabled, QPalette::Text);
+    };
+    EXPECT_FALSE(stepsGrey());
     typeOnly("edTargetConcentration", QStringLiteral("0.2"));
     EXPECT_TRUE(amount->isOutOfDate());
+    EXPECT_TRUE(stepsGrey()) << "the steps too";
 }
 
 TEST_F(PrepareWindow, ActuallyMeasuredGivesTheConcentrationAndTheVolumeToMakeUpTo)
