@@ -746,6 +746,46 @@
         <source>The amount really weighed or pipetted, in the unit of Measure</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>mM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% w/v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfSolutions</name>

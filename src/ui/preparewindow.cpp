@@ -22,13 +22,6 @@
 
 namespace {
 
-void fill(QComboBox *list, const std::vector<QString> &entries, int current)
-{
-    for (const QString &entry : entries)
-        list->addItem(entry);
-    list->setCurrentIndex(current);
-}
-
 // The caption without its mnemonic marker, for a tooltip.
 QString shownCaption(const QLabel *label)
 {
@@ -51,18 +44,9 @@ TfPrepare::TfPrepare(MessageReporter &messages, const TSettings &settings, const
     m_resultFields = { ui->edReagentMolWeight, ui->edPrepareSoluteMolWeight, ui->edPrepareMoles, ui->edReagentMolarity,
         ui->edPrepareAmount, ui->edPrepareWater, ui->edActualConcentration, ui->edActualVolume };
 
-    std::vector<QString> forms;
+    // The forms' texts are the core's, the unit lists the form's, in the core's order.
     for (const std::string &form : ReagentFormTexts(m_translation))
-        forms.push_back(qt(form));
-    fill(ui->cobReagentForm, forms, 0);
-    std::vector<QString> units;
-    for (const std::string_view unit : TargetConcentrationUnits())
-        units.push_back(qt(unit));
-    fill(ui->cobUTargetConcentration, units, 0);
-    units.clear();
-    for (const std::string_view unit : TargetVolumeUnits())
-        units.push_back(qt(unit));
-    fill(ui->cobUTargetVolume, units, 1);
+        ui->cobReagentForm->addItem(qt(form));
     ui->edReagentPurity->setText(QStringLiteral("100"));
     styleFields();
     cobReagentFormChange();

@@ -143,10 +143,15 @@ TEST_F(PrepareWindow, EachFormEnablesTheFieldsItReads)
     EXPECT_EQ(text("edReagentPurity"), "100");
     EXPECT_EQ(list("cobUTargetConcentration")->currentText(), QStringLiteral("M"));
     EXPECT_EQ(list("cobUTargetVolume")->currentText(), QStringLiteral("ml"));
-    std::vector<std::string> units;
-    for (int i = 0; i < list("cobUTargetConcentration")->count(); ++i)
-        units.push_back(list("cobUTargetConcentration")->itemText(i).toStdString());
-    EXPECT_EQ(units, (std::vector<std::string> { "M", "mM", "µM", "nM", "g/L", "mg/ml", "mg/L", "µg/ml", "% w/v" }));
+    // The lists in the order the core reads their positions in.
+    for (const auto &[name, core] : { std::pair { "cobUTargetConcentration", TargetConcentrationUnits() },
+             std::pair { "cobUTargetVolume", TargetVolumeUnits() } }) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list(name)->count(); ++i)
+            shown.push_back(list(name)->itemText(i).toStdString());
+        EXPECT_EQ(shown, std::vector<std::string>(core.begin(), core.end())) << name;
+    }
+    EXPECT_EQ(list("cobUTargetConcentration")->itemText(8), QStringLiteral("% w/v"));
 
     const struct {
         const char *Form;
