@@ -76,6 +76,7 @@ void TfPrepare::styleFields()
 {
     // The main window's room for a number; the formula takes the field and its unit's column.
     const int numberWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000000.000")) + 16;
+    m_numberWidth = numberWidth;
     for (QLineEdit *field : { ui->edReagentPurity, ui->edReagentDensity, ui->edReagentMassFraction,
              ui->edTargetConcentration, ui->edTargetVolume, ui->edActualAmount })
         field->setFixedWidth(numberWidth);
@@ -96,6 +97,9 @@ void TfPrepare::styleFields()
     ui->edPrepareSteps->setMinimumHeight(ui->edPrepareSteps->fontMetrics().lineSpacing() * 9);
     ui->loPrepareFields->setRowMinimumHeight(7, ui->btPrepareCompute->sizeHint().height());
     ui->btPrepareCompute->setDefault(true);
+    // Nothing to print or copy before the first results.
+    ui->btPreparePrint->setEnabled(false);
+    ui->btPrepareCopy->setEnabled(false);
 
     // A list's accessible name is its current entry under X11; the
     // description says which list it is there too.
@@ -270,6 +274,15 @@ void TfPrepare::showResults(const TPrepareOutput &output, const TPrepareActual &
     }
     ui->edPrepareSteps->setPalette(QApplication::palette(ui->edPrepareSteps));
     ui->edPrepareSteps->setPlainText(qt(PrepareStepsText(output, m_translation)));
+    ui->btPreparePrint->setEnabled(true);
+    ui->btPrepareCopy->setEnabled(true);
+
+    // A result too long for its field widens them all, so they stay aligned.
+    int width = m_numberWidth;
+    for (const TResultEdit *field : m_resultFields)
+        width = std::max(width, field->neededWidth());
+    for (TResultEdit *field : m_resultFields)
+        field->setFixedWidth(width);
 }
 
 void TfPrepare::btPreparePrintClick()

@@ -78,6 +78,7 @@ private:
     std::function<TChosenSolvent()> m_solvent;
     QtTranslation m_translation;
     bool m_openedBefore = false;
+    int m_numberWidth = 0; // the fields' room for a number
 
     // The last press, for Show working, and the sheet of the last one that
     // wrote its results.

@@ -451,4 +451,22 @@ TEST_F(PrepareWindow, KeyboardAndScreenReaders)
             "cobUTargetConcentration", "edTargetVolume" }));
 }
 
+TEST_F(PrepareWindow, PrintAndCopyWaitForResultsAndALongResultFitsItsField)
+{
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(find<QPushButton>("btPreparePrint")->isEnabled());
+    EXPECT_FALSE(find<QPushButton>("btPrepareCopy")->isEnabled());
+    fillIn({ "HCl", "solution (% w/w)", nullptr, "1.19", "37", "5", "M", "1000000", "L" });
+    ASSERT_TRUE(messages.messages.empty());
+    EXPECT_TRUE(find<QPushButton>("btPreparePrint")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("btPrepareCopy")->isEnabled());
+    ASSERT_GT(text("edPrepareWater").size(), 11u) << "longer than the room for a number";
+    const int width = find<TResultEdit>("edPrepareWater")->width();
+    for (const char *name : ResultNames) {
+        auto *result = find<TResultEdit>(name);
+        EXPECT_GE(result->width(), result->neededWidth()) << name;
+        EXPECT_EQ(result->width(), width) << name << ": aligned";
+    }
+}
+
 } // namespace
