@@ -338,13 +338,18 @@ std::vector<std::string> TfPrepare::workingLines() const
 }
 
 // Enter in a list computes too: a list that is not open leaves the key to its
-// window. A line edit passes it on as well, after its returnPressed has computed.
+// window. A line edit passes it on as well, after its returnPressed has
+// computed, and a button outside a dialog, which Enter then presses.
 void TfPrepare::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (qobject_cast<QLineEdit *>(focusWidget()))
             return;
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
+            button->click();
+            return;
+        }
         btPrepareComputeClick();
         return;
     }

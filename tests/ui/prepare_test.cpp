@@ -307,6 +307,12 @@ TEST_F(PrepareWindow, EnterInAListComputesAndAChangedInputGreysTheResults)
     typeOnly("edTargetConcentration", QStringLiteral("0.2"));
     EXPECT_TRUE(amount->isOutOfDate());
     EXPECT_TRUE(stepsGrey()) << "the steps too";
+
+    auto *close = find<QPushButton>("btPrepareClose");
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_FALSE(prepare->isVisible()) << "Enter on a button presses that button";
+    EXPECT_TRUE(amount->isOutOfDate()) << "and computes nothing";
 }
 
 TEST_F(PrepareWindow, ActuallyMeasuredGivesTheConcentrationAndTheVolumeToMakeUpTo)
