@@ -301,6 +301,8 @@ bool TfPrepare::printSheet(QPrinter &printer) const
     if (!m_sheet)
         return false;
     QTextDocument sheet;
+    // Room between a row's name, value and unit, which the sheet's tables leave to the page.
+    sheet.setDefaultStyleSheet(QStringLiteral("td { padding-left: 4px; padding-right: 4px; }"));
     sheet.setHtml(qt(PrepareSheetHtml(*m_sheet, m_translation)));
     sheet.print(&printer);
     return true;
