@@ -631,6 +631,277 @@ A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list,
     </message>
 </context>
 <context>
+    <name>TfPrepare</name>
+    <message>
+        <source>Prepare</source>
+        <translation type="unfinished">Preparar</translation>
+    </message>
+    <message>
+        <source>&amp;Reagent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;orm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;urity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purity</source>
+        <translation type="unfinished">Pureza</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished">%</translation>
+    </message>
+    <message>
+        <source>&amp;Density</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density of the reagent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g/ml</source>
+        <translation type="unfinished">g/ml</translation>
+    </message>
+    <message>
+        <source>Mass &amp;fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass fraction</source>
+        <translation type="unfinished">Fracción másica</translation>
+    </message>
+    <message>
+        <source>% w/w</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Concentration wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration wanted</source>
+        <translation type="unfinished">Concentración deseada</translation>
+    </message>
+    <message>
+        <source>Concentration wanted unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final &amp;volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished">Volumen final</translation>
+    </message>
+    <message>
+        <source>Final volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular &amp;weight (reagent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight of the reagent (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solu&amp;te)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight of the solute (result)</source>
+        <translation type="unfinished">Masa molar del soluto (resultado)</translation>
+    </message>
+    <message>
+        <source>Amou&amp;nt of solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount of solute (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mmol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rea&amp;gent molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reagent molarity (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished">M</translation>
+    </message>
+    <message>
+        <source>Mea&amp;sure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation type="unfinished">g</translation>
+    </message>
+    <message>
+        <source>Water it &amp;brings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water it brings (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mpute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute what to measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;eps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps and notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actually measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actually measured</source>
+        <translation type="unfinished">Medido realmente</translation>
+    </message>
+    <message>
+        <source>Concentration obta&amp;ined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration obtained (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or ma&amp;ke up to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Or make up to (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation type="unfinished">ml</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the bench sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cop&amp;y sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the bench sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished">Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Close the prepare window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The formula as on the bottle, with its water of crystallisation: CuSO4·5H2O, CuSO4.5H2O or CuSO4*5H2O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure: the mass to weigh or the volume to pipette of the reagent as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water it brings: the water of crystallisation, or the water of the solution taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The amount really weighed or pipetted, in the unit of Measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mM</source>
+        <translation type="unfinished">mM</translation>
+    </message>
+    <message>
+        <source>µM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g/L</source>
+        <translation type="unfinished">g/L</translation>
+    </message>
+    <message>
+        <source>mg/ml</source>
+        <translation type="unfinished">mg/ml</translation>
+    </message>
+    <message>
+        <source>mg/L</source>
+        <translation type="unfinished">mg/L</translation>
+    </message>
+    <message>
+        <source>µg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% w/v</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µl</source>
+        <translation type="unfinished">µl</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished">L</translation>
+    </message>
+</context>
+<context>
     <name>TfSolutions</name>
     <message>
         <source>Solution Concentrations</source>
@@ -1094,6 +1365,14 @@ A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list,
     </message>
     <message>
         <source>Formul&amp;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Prepare from a reagent…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

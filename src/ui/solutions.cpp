@@ -9,6 +9,7 @@
 #include "dilutionwindow.h"
 #include "fieldgrid.h"
 #include "help.h"
+#include "preparewindow.h"
 #include "qttext.h"
 #include "resultedit.h"
 #include "solutionsform.h"
@@ -160,6 +161,7 @@ void TfSolutions::wireMenus()
     connectItem(ui->mEditCopyResults, &TfSolutions::mEditCopyResultsClick);
     connectItem(ui->mToolsWorking, &TfSolutions::mToolsWorkingClick);
     connectItem(ui->mToolsDilution, &TfSolutions::mToolsDilutionClick);
+    connectItem(ui->mToolsPrepare, &TfSolutions::mToolsPrepareClick);
     connectItem(ui->mHelpHelp, &TfSolutions::mHelpHelpClick);
     connectItem(ui->mHelpAbout, &TfSolutions::mHelpAboutClick);
 }
@@ -556,4 +558,16 @@ void TfSolutions::mToolsDilutionClick()
     if (!m_dilution)
         m_dilution = new TfDilution(m_messages, m_settings, this);
     m_dilution->open(ui->edMolarity->text());
+}
+
+void TfSolutions::mToolsPrepareClick()
+{
+    // The steps name the solvent; with formulas listed, the field beside the list shows its name.
+    const auto solvent = [this] {
+        const QString name = m_settings.UseFormulas ? ui->edSolventName->text() : ui->cobSolventName->currentText();
+        return TChosenSolvent { name.toStdString(), ui->cobSolventName->currentIndex() == 0 };
+    };
+    if (!m_prepare)
+        m_prepare = new TfPrepare(m_messages, m_settings, Elements, solvent, this);
+    m_prepare->open(ui->edSoluteFormula->text());
 }

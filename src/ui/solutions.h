@@ -39,6 +39,7 @@ class QLabel;
 class QLineEdit;
 class TfDilution;
 class TfHelp;
+class TfPrepare;
 class TfWorking;
 class TResultEdit;
 
@@ -128,6 +129,7 @@ private:
     void mToolsWorkingClick();
     void refreshWorking();
     void mToolsDilutionClick();
+    void mToolsPrepareClick();
 
     std::unique_ptr<Ui::TfSolutions> ui;
     QtMessageReporter m_boxes;
@@ -138,6 +140,7 @@ private:
     TfHelp *m_help = nullptr;
     TfWorking *m_working = nullptr;
     TfDilution *m_dilution = nullptr;
+    TfPrepare *m_prepare = nullptr;
 
     TElements Elements;
     TSolvents Solvents;

@@ -29,6 +29,10 @@ public:
     // The window's section for Show working; none by default.
     virtual std::vector<std::string> workingLines() const;
 
+signals:
+    // After each press of the window's Compute, refused or not.
+    void computed();
+
 protected:
     explicit TToolWindow(QWidget *mainWindow);
 

@@ -124,6 +124,7 @@ const PseudoWindow Windows[] = {
     { "help_window", "mHelpHelp" },
     { "working_window", "mToolsWorking" },
     { "dilution_window", "mToolsDilution" },
+    { "prepare_window", "mToolsPrepare" },
     { "about_box", "mHelpAbout" },
 };
 

@@ -1,5 +1,5 @@
-// A long, seeded run of random user actions on the real main window and its
-// dilution window: typing into every input field, picking every list entry,
+// A long, seeded run of random user actions on the real main window, its
+// dilution window and its prepare window: typing into every input field, picking every list entry,
 // choosing every menu item and pressing Compute in both, copying the results
 // and showing or hiding the working. After each action the windows must still
 // be in a state the user can trust: no unexpected error, only the program's own
@@ -11,6 +11,7 @@
 
 #include "dilutionwindow.h"
 #include "help.h"
+#include "preparewindow.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
 #include "text/subscripts.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <deque>
@@ -45,6 +47,14 @@ const char *const DilutionLists[]
     = { "cobDilutionSolveFor", "cobUStockVolume", "cobUFinalMolarity", "cobUFinalVolume" };
 // The field solved for, by its position in the "Solve for" list.
 const char *const SolvedFields[] = { "edStockVolume", "edFinalVolume", "edFinalMolarity", "edStockMolarity" };
+
+const char *const PrepareFields[] = { "edReagentFormula", "edReagentPurity", "edReagentDensity",
+    "edReagentMassFraction", "edTargetConcentration", "edTargetVolume", "edActualAmount" };
+const char *const PrepareLists[] = { "cobReagentForm", "cobUTargetConcentration", "cobUTargetVolume" };
+const char *const PrepareResults[] = { "edReagentMolWeight", "edPrepareSoluteMolWeight", "edPrepareMoles",
+    "edReagentMolarity", "edPrepareAmount", "edPrepareWater", "edActualConcentration", "edActualVolume" };
+const char *const Reagents[] = { "CuSO4·5H2O", "CaSO4.0.5H2O", "Na2CO3*10H2O", "KAl(SO4)2 · 12H2O", "HCl", "H2SO4",
+    "C2H5OH", "MgSO4·7H2O", "NaCl", "5H2O", "CuSO4·", "CuSO4·0H2O", "CuSO4·5", "Cu$O4", "XxCl·H2O", "H₂O·H₂O" };
 
 // Sound quantities, written with "." and shown with the regional separator.
 const char *const GoodNumbers[]
@@ -106,10 +116,13 @@ protected:
     bool enter(const char *name)
     {
         QLineEdit *edit = field(name);
-        if (edit->isReadOnly())
+        if (edit->isReadOnly() || !edit->isEnabled())
             return false;
-        const bool formula = name == std::string_view("edSoluteFormula") || name == std::string_view("edSolventName");
-        const QString text = someText(!formula);
+        const bool reagent = name == std::string_view("edReagentFormula");
+        const bool formula
+            = reagent || name == std::string_view("edSoluteFormula") || name == std::string_view("edSolventName");
+        const QString text
+            = reagent && chance(0.6) ? QString::fromUtf8(Reagents[pick(count(Reagents))]) : someText(!formula);
         const bool typed = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
         log(std::string(typed ? "type " : "paste ") + name + " \"" + text.toStdString() + "\"");
         edit->setFocus();
@@ -251,9 +264,50 @@ protected:
         }
     }
 
+    // Opens the prepare window, or types (Enter computes), chooses, computes,
+    // copies the sheet or hides it there.
+    void prepareFromReagent()
+    {
+        const TfPrepare *prepare = window->findChild<TfPrepare *>();
+        if (!prepare || !prepare->isVisible()) {
+            log("menu mToolsPrepare");
+            item("mToolsPrepare")->trigger();
+            EXPECT_TRUE(window->findChild<TfPrepare *>()->isVisible()) << "Tools > Prepare… shows the window";
+            return;
+        }
+        const std::size_t before = messages.messages.size();
+        bool computed = false;
+        const std::size_t what = pick(12);
+        if (what < 6) {
+            computed = enter(PrepareFields[pick(count(PrepareFields))]);
+        } else if (what < 8) {
+            choose(PrepareLists[pick(count(PrepareLists))]);
+        } else if (what < 10) {
+            log("compute prepare");
+            QTest::mouseClick(find<QPushButton>("btPrepareCompute"), Qt::LeftButton);
+            computed = true;
+        } else if (what < 11) {
+            log("copy sheet");
+            QTest::mouseClick(find<QPushButton>("btPrepareCopy"), Qt::LeftButton);
+            if (!text("edPrepareAmount").empty()) {
+                const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+                EXPECT_TRUE(copied->hasHtml() && copied->text().contains(QStringLiteral("\n1. ")))
+                    << "the sheet with its steps";
+            }
+        } else {
+            log("escape prepare");
+            QTest::keyClick(list("cobReagentForm"), Qt::Key_Escape);
+            EXPECT_FALSE(prepare->isVisible()) << "Escape hides the prepare window";
+        }
+        if (computed && messages.messages.size() == before) {
+            EXPECT_FALSE(text("edPrepareAmount").empty()) << "a Compute without a message shows its results";
+            ++completePrepares;
+        }
+    }
+
     void act()
     {
-        const std::size_t what = pick(46);
+        const std::size_t what = pick(52);
         if (what < 16)
             enter(InputFields[pick(count(InputFields))]);
         else if (what < 24)
@@ -264,6 +318,8 @@ protected:
             escapeWorking();
         else if (what < 38)
             dilute();
+        else if (what < 44)
+            prepareFromReagent();
         else {
             log("compute");
             const std::size_t before = messages.messages.size() + errors.messages.size();
@@ -301,10 +357,17 @@ protected:
         static const std::set<std::string> dilutionErrors = { "Missing or invalid stock molarity!",
             "Missing or invalid stock volume!", "Missing or invalid final molarity!",
             "Missing or invalid final volume!", "The result is out of range!" };
+        static const std::set<std::string> prepareErrors = { "You must enter a reagent!", "Missing or invalid purity!",
+            "Missing or invalid density!", "Missing or invalid mass fraction!", "Missing or invalid concentration!",
+            "Missing or invalid volume!", "Missing or invalid amount!" };
+        static const std::set<std::string> reagentErrors = { "A part of the reagent formula is empty!",
+            "A coefficient of the reagent formula has no formula after it!",
+            "A coefficient of the reagent formula is 0!", "The reagent is only water: it holds no solute!" };
         static const std::regex invalidAtom("Molecule's chemical formula contains invalid atom [A-Z][a-z]?!");
         const std::string &text = message.Text;
         if (message.Caption == "Data error")
-            return ((dataErrors.contains(text) || dilutionErrors.contains(text)) && message.Icon == MessageIcon::Error)
+            return ((dataErrors.contains(text) || dilutionErrors.contains(text) || prepareErrors.contains(text))
+                       && message.Icon == MessageIcon::Error)
                 || ((warnings.contains(text) || text == "A dilution cannot raise the molarity!")
                     && message.Icon == MessageIcon::Warning);
         if (message.Caption == "Molecule error") {
@@ -313,7 +376,8 @@ protected:
                 && VisibleControls(SubscriptsToDigits(formula)).find(text.substr(prefix.size())) != std::string::npos;
         }
         if (message.Caption == "Invalid data")
-            return text == "Invalid molecule formula!" || std::regex_match(text, invalidAtom);
+            return text == "Invalid molecule formula!" || reagentErrors.contains(text)
+                || std::regex_match(text, invalidAtom);
         return message.Caption == "About \"Titrella\"" && message.Icon == MessageIcon::Information
             && text.starts_with("Chemistry: Solution concentrations.\n\nVersion 1.0");
     }
@@ -333,7 +397,9 @@ protected:
 
     void expectConsistent()
     {
-        const std::string formula = text("edSoluteFormula");
+        // A character refused may come from the solute or the reagent.
+        const TfPrepare *prepare = window->findChild<TfPrepare *>();
+        const std::string formula = text("edSoluteFormula") + (prepare ? text("edReagentFormula") : std::string());
         for (; seenMessages < messages.messages.size(); ++seenMessages) {
             const MessageRecorder::Message &message = messages.messages[seenMessages];
             EXPECT_TRUE(isOwnMessage(message, formula)) << message.Caption << ": " << message.Text;
@@ -392,6 +458,19 @@ protected:
         for (const char *name : ResultFieldNames())
             expectNumberOrEmpty(name);
 
+        if (prepare) {
+            const int form = list("cobReagentForm")->currentIndex();
+            ASSERT_TRUE(form >= 0 && form <= 2);
+            EXPECT_EQ(field("edReagentPurity")->isEnabled(), form != 2);
+            EXPECT_EQ(field("edReagentDensity")->isEnabled(), form != 0);
+            EXPECT_EQ(field("edReagentMassFraction")->isEnabled(), form == 2);
+            for (const char *name : PrepareResults)
+                expectNumberOrEmpty(name);
+            const QString steps = find<QPlainTextEdit>("edPrepareSteps")->toPlainText();
+            EXPECT_EQ(text("edPrepareAmount").empty(), steps.isEmpty()) << "results and steps come together";
+            EXPECT_EQ(text("edActualConcentration").empty(), text("edActualVolume").empty());
+        }
+
         if (!window->findChild<TfDilution *>())
             return;
         // One result field, the one solved for; its three results shown together or not at all.
@@ -414,6 +493,7 @@ protected:
     std::size_t seenErrors = 0;
     int completeComputations = 0;
     int completeDilutions = 0;
+    int completePrepares = 0;
 };
 
 TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
@@ -429,8 +509,10 @@ TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
     // The run must have reached the results often, not only the input checks.
     EXPECT_GE(completeComputations, 20);
     EXPECT_GE(completeDilutions, 20);
+    EXPECT_GE(completePrepares, 20);
     RecordProperty("completeComputations", completeComputations);
     RecordProperty("completeDilutions", completeDilutions);
+    RecordProperty("completePrepares", completePrepares);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Soak, ::testing::Values(QLocale::C, QLocale::German),
