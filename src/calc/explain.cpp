@@ -535,7 +535,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> ExplainConcentration(const TComputePress &press, const TElements &elements)
+std::vector<std::string> ExplainConcentration(
+    const TComputePress &press, const TElements &elements, const Translator &)
 {
     return Explanation(press, elements).lines();
 }

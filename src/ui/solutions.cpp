@@ -2,9 +2,7 @@
 
 #include "ui_solutions.h"
 
-#include "calc/explain.h"
 #include "chemdata/solventlist.h"
-#include "copyresults.h"
 #include "dilutionwindow.h"
 #include "fieldgrid.h"
 #include "help.h"
@@ -14,7 +12,6 @@
 #include "text/errors.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
-#include "workingwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -124,8 +121,6 @@ void TfSolutions::wireInputs()
             react(&TfSolutions::btConcentrationClick);
         });
     }
-    for (TResultEdit *result : m_resultFields)
-        connect(result, &TResultEdit::copyAllRequested, this, [this] { react(&TfSolutions::mEditCopyResultsClick); });
 }
 
 void TfSolutions::wireMenus()
@@ -155,8 +150,7 @@ void TfSolutions::wireMenus()
     connectItem(ui->mOptionsConc2, &TfSolutions::mOptionsConc2Click);
     connectItem(ui->mOptionsConc3, &TfSolutions::mOptionsConc3Click);
     connectItem(ui->mOptionsConcMVmg, &TfSolutions::mOptionsConcMVmgClick);
-    connectItem(ui->mEditCopyResults, &TfSolutions::mEditCopyResultsClick);
-    connectItem(ui->mToolsWorking, &TfSolutions::mToolsWorkingClick);
+    wireRecords();
     connectItem(ui->mToolsDilution, &TfSolutions::mToolsDilutionClick);
     connectItem(ui->mHelpHelp, &TfSolutions::mHelpHelpClick);
     connectItem(ui->mHelpAbout, &TfSolutions::mHelpAboutClick);
@@ -319,8 +313,10 @@ void TfSolutions::btConcentrationClick()
 {
     TConcentrationOutput output;
     try {
-        output
-            = m_presses.press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers()).Output;
+        output = m_presses
+                     .press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers(),
+                         TPressOptions { ui->mOptionsDensityH2O->isChecked() })
+                     .Output;
     } catch (const ConvertError &) {
         refreshWorking(); // the working tells where the press stopped
         throw; // to the error report
@@ -329,6 +325,7 @@ void TfSolutions::btConcentrationClick()
     for (const TWindowChange &change : output.Changes)
         std::visit([this](const auto &step) { play(step); }, change);
     describeUnits();
+    enableCopyItems();
 }
 
 void TfSolutions::play(const TShowResult &step)
@@ -522,30 +519,7 @@ void TfSolutions::mHelpAboutClick()
         MessageIcon::Information);
 }
 
-// Copy, working, dilution.
-
-void TfSolutions::mEditCopyResultsClick()
-{
-    PutOnClipboard(ResultsTable(ReadShownWindow(*ui, m_settings.UseFormulas)));
-}
-
-void TfSolutions::mToolsWorkingClick()
-{
-    if (!m_working)
-        m_working = new TfWorking(this);
-    m_working->showInFront();
-    refreshWorking();
-}
-
-void TfSolutions::refreshWorking()
-{
-    if (!m_working || !m_working->isVisible())
-        return;
-    if (m_presses.lastPress())
-        m_working->showLines(ExplainConcentration(*m_presses.lastPress(), Elements));
-    else
-        m_working->showLines({ std::string(WorkingBeforeCompute) });
-}
+// Dilution.
 
 void TfSolutions::mToolsDilutionClick()
 {
