@@ -34,6 +34,15 @@ bool startsWith(const std::string &text, const std::string &start)
     return text.compare(0, start.size(), start) == 0;
 }
 
+// A result line ends with the field's text, or with its value and then the
+// field's text as "(shown as …)"; a note may follow after a comma.
+bool endsWithField(std::string line, const std::string &shown)
+{
+    if (const std::size_t note = line.rfind(", rounded to "); note != std::string::npos)
+        line.erase(note);
+    return endsWith(line, " = " + shown) || endsWith(line, "(shown as " + shown + ")");
+}
+
 TConcentrationInput acid(const char *type, const char *formula)
 {
     TConcentrationInput input = InWater(formula, 2, "24.5", "0.5");
@@ -99,28 +108,34 @@ TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
                 "NaCl: Na 1 × 22.99 + Cl 1 × 35.45 = 58.44 g/mol",
                 "Molality = amount of solute / mass of solvent = 1.325 mol / 0.25 kg = 5.3 m",
                 "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.325 mol",
-                "Mass (solute) = concentration × solution volume = 309.732 g/L × 0.25 L = 77.433 g",
+                "Mass (solute) = amount of solute × molecular weight of solute = 1.325 mol × 58.44 g/mol = 77.433 g",
+                "Mass (solvent) = density × volume = 1 g/ml × 250 ml = 250 g, rounded to 2 decimals",
+                "Quantity (solvent) = mass of solvent / molecular weight of solvent = 250 g / 18.02 g/mol = 13.8735 "
+                "mol (shown as 13.873 mol)",
+                "Mole fraction = amount of solute / (amount of solute + amount of solvent) = 1.325 mol / (1.325 mol "
+                "+ 13.8735 mol) = 0.0871798 (shown as 0.087)",
                 "Molarity = the molarity given = 5.3 M",
                 "Mass percentage = mass of solute / (mass of solute + mass of solvent) × 100 = 77.433 g / (77.433 g "
-                "+ 250 g) × 100 = 23.649 %",
+                "+ 250 g) × 100 = 23.6485 % (shown as 23.649 %)",
                 "Normality: no value: the characteristic is none; only acids and bases have a normality",
                 "Volume percentage: no value: the quantity is not a volume" } },
         { "iodine in dichloromethane, the solvent mass in kg", iodine,
             { "CH₂Cl₂: C 1 × 12.01 + H 2 × 1.01 + Cl 2 × 35.45 = 84.93 g/mol", "I₂: I 2 × 126.90 = 253.8 g/mol",
-                "Mass (solvent) = density × volume × 1000 ml/L in g rounded to 2 decimals = 1.33 g/ml × 1 L × 1000 "
-                "ml/L = 1330 g = 1.33 kg",
+                "Mass (solvent) = density × volume = 1.33 g/ml × 1000 ml = 1330 g = 1.33 kg, rounded to 2 decimals",
+                "Mass (solute) = the mass given = 506.25 g",
                 "Molarity = mass of solute / molecular weight of solute / solution volume = 506.25 g / 253.8 g/mol / "
-                "1 L = 1.995 M",
-                "Molality = amount of solute / mass of solvent = 1.995 mol / 1.33 kg = 1.5 m" } },
+                "1 L = 1.99468 M (shown as 1.995 M)",
+                "Molality = amount of solute / mass of solvent = 1.99468 mol / 1.33 kg = 1.49976 m (shown as 1.5 m)" } },
         { "phosphoric acid, three groups", acid("mineral acid", "H3PO4"),
             { "Last Compute: H₃PO₄ (mineral acid) in water", "H₃PO₄: H 3 × 1.01 + P 1 × 30.97 + O 4 × 16.00 = 98 g/mol",
                 "Normality = mineral acid groups × molarity = 3 × 0.5 M = 1.5 N" } },
         { "ethanol by volume", ethanol,
             { "CH₃CH₂OH: C 2 × 12.01 + O 1 × 16.00 + H 6 × 1.01 = 46.08 g/mol", "Solute density: 0.789 g/ml",
-                "Molarity = solute volume × solute density / molecular weight of solute / solution volume = 90 ml × "
-                "0.789 g/ml / 46.08 g/mol / 0.66 L = 2.335 M",
-                "Volume percentage = solute volume / (solute volume + solvent volume) × 100 = 0.09 L / (0.09 L + "
-                "0.66 L) × 100 = 12 %" } },
+                "Mass (solute) = solute volume × solute density = 90 ml × 0.789 g/ml = 71.01 g",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 71.01 g / 46.08 g/mol / "
+                "0.66 L = 2.33487 M (shown as 2.335 M)",
+                "Volume percentage = solute volume / (solute volume + solvent volume) × 100 = 90 ml / (90 ml + 660 "
+                "ml) × 100 = 12 %" } },
     };
     for (const Example &example : examples) {
         SCOPED_TRACE(example.tag);
@@ -153,14 +168,14 @@ TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
                 EXPECT_TRUE(startsWith(*line, caption + ": no value: ")) << *line;
             } else {
                 const std::string unit = units.contains(field) ? " " + units.at(field) : "";
-                EXPECT_TRUE(endsWith(*line, " = " + text + unit)) << *line;
+                EXPECT_TRUE(endsWithField(*line, text + unit)) << *line;
             }
         }
         for (const ResultField weight : { SolventMolWeight, SoluteMolWeight }) {
-            const std::string end = " = " + shown.texts.at(weight) + " g/mol";
+            const std::string end = shown.texts.at(weight) + " g/mol";
             EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [&](const std::string &line) {
-                              return line.find(" × ") != std::string::npos && endsWith(line, end);
+                              return line.find(" × ") != std::string::npos && endsWithField(line, end);
                           }),
                 1)
                 << end;
@@ -190,19 +205,18 @@ TEST_F(Working, NumbersAreTheWindowsOwnUnderEverySetting)
         { "mg/L and mg/dl", milligrams, 1, {},
             { "Concentration = molarity × molecular weight of solute = 5.3 M × 58.44 g/mol = 309.732 g/L = 309732 "
               "mg/L",
-                "Mass (solute) = concentration × solution volume = 309732 mg/L × 0.25 L = 77.433 g",
-                "Mass-volume percent = mg of solute per 100 ml of solution = concentration × 1000 / 10 = 309.732 g/L "
-                "× 1000 / 10 = 30973.2 %" } },
+                "Mass-volume percent = mg of solute per 100 ml of solution = concentration × 100 = 309.732 g/L × 100 "
+                "= 30973.2 mg/100 ml" } },
         { "two result decimals: the tie 132.5 goes to 132", twoDecimals, 2, {},
-            { "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.32 mol",
-                "Na: 1 × 22.99 / 58.44 × 100 = 39.34 %" } },
+            { "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.325 mol (shown as 1.32 mol)",
+                "Na: 1 × 22.99 / 58.44 × 100 = 39.3395 %" } },
         { "atomic masses as whole numbers", wholeMasses, 2, {},
             { "Molecular weights, from atomic masses rounded to whole numbers",
                 "NaCl: Na 1 × 23 + Cl 1 × 35 = 58 g/mol" } },
         { "regional comma", {}, 2, { ",", "." },
             { "H₂O: H 2 × 1,01 + O 1 × 16,00 = 18,02 g/mol",
                 "Molality = amount of solute / mass of solvent = 1,325 mol / 0,25 kg = 5,3 m",
-                "Solvent volume: 0,25 L" } },
+                "Solvent volume: 0,25 L", "Conversions: 0,25 L = 250 ml" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -223,13 +237,13 @@ TEST_F(Working, CompositionByMassSumsTo100)
         const char *formula;
         std::vector<std::string> shares;
     } cases[] = {
-        { "NaCl", { "Na: 1 × 22.99 / 58.44 × 100 = 39.339 %", "Cl: 1 × 35.45 / 58.44 × 100 = 60.661 %" } },
+        { "NaCl", { "Na: 1 × 22.99 / 58.44 × 100 = 39.3395 %", "Cl: 1 × 35.45 / 58.44 × 100 = 60.6605 %" } },
         { "H3PO4",
-            { "H: 3 × 1.01 / 98 × 100 = 3.092 %", "P: 1 × 30.97 / 98 × 100 = 31.602 %",
-                "O: 4 × 16.00 / 98 × 100 = 65.306 %" } },
+            { "H: 3 × 1.01 / 98 × 100 = 3.09184 %", "P: 1 × 30.97 / 98 × 100 = 31.602 %",
+                "O: 4 × 16.00 / 98 × 100 = 65.3061 %" } },
         { "[Co(NH3)6]Cl3",
-            { "Co: 1 × 58.93 / 267.52 × 100 = 22.028 %", "N: 6 × 14.01 / 267.52 × 100 = 31.422 %",
-                "H: 18 × 1.01 / 267.52 × 100 = 6.796 %", "Cl: 3 × 35.45 / 267.52 × 100 = 39.754 %" } },
+            { "Co: 1 × 58.93 / 267.52 × 100 = 22.0283 %", "N: 6 × 14.01 / 267.52 × 100 = 31.4219 %",
+                "H: 18 × 1.01 / 267.52 × 100 = 6.79575 %", "Cl: 3 × 35.45 / 267.52 × 100 = 39.754 %" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formula);
