@@ -94,9 +94,9 @@ public:
         blank();
         add(t(TITRELLA_NOOP("Working", "Results, in the window's order")));
         for (const ResultField field : ResultsInWindowOrder)
-            add(m_shown.text(field).empty() ? f(TITRELLA_NOOP("Working", "%1: no value: %2"),
-                                                  { caption(field), emptyReason(field) })
-                                            : ResultLine(*this, field));
+            add(m_shown.text(field).empty()
+                    ? f(TITRELLA_NOOP("Working", "%1: no value: %2"), { caption(field), emptyReason(field) })
+                    : ResultLine(*this, field));
         messages();
         assumptions();
         return m_lines;
@@ -171,7 +171,8 @@ private:
                 add(cat({ name, " ", m_press.ReadError }));
                 add(t(TITRELLA_NOOP("Working",
                     "Compute stopped here, before writing any result, and the error report showed the message")));
-                add(t(TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
+                add(t(
+                    TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
                 return false;
             }
             if (m_shown.focused == read.field) {
@@ -183,7 +184,8 @@ private:
             add(cat({ name, " ", typed(read.text, read.unit) }));
         }
         if (readFault) {
-            add(f(TITRELLA_NOOP("Working", "Compute stopped at a number it could not read: %1"), { m_press.ReadError }));
+            add(f(
+                TITRELLA_NOOP("Working", "Compute stopped at a number it could not read: %1"), { m_press.ReadError }));
             add(t(TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
             return false;
         }
@@ -195,8 +197,7 @@ private:
         add(std::move(line));
         const std::string_view message
             = m_shown.messages.empty() ? std::string_view() : std::string_view(m_shown.messages.front()->Text);
-        add(f(TITRELLA_NOOP("Working",
-                  "Compute stopped here with the message \"%1\" and put the cursor in that field"),
+        add(f(TITRELLA_NOOP("Working", "Compute stopped here with the message \"%1\" and put the cursor in that field"),
             { message }));
         add(t(TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
         return false;
@@ -285,14 +286,15 @@ private:
             if (m_shown.wrote(row.Field))
                 written += cat({ written.empty() ? "" : ", ", caption(row.Field) });
         }
-        add(f(TITRELLA_NOOP("Working", "Written by this press: %1; every other result field keeps its value from before"),
+        add(f(
+            TITRELLA_NOOP("Working", "Written by this press: %1; every other result field keeps its value from before"),
             { written }));
     }
 
     bool kindUsesWeight() const { return m_kind == QuantityKind::Mass || m_kind == QuantityKind::Volume; }
 
-    std::string weightReason(double weight, const Molecule &molecule, const char *noValue, const char *zero,
-        const char *zeroBecause) const
+    std::string weightReason(
+        double weight, const Molecule &molecule, const char *noValue, const char *zero, const char *zeroBecause) const
     {
         if (!std::isfinite(weight))
             return t(noValue);

@@ -103,7 +103,8 @@ std::string WorkingLine::decimalsText(std::int32_t decimals) const
 
 std::string WorkingLine::number(double value) const
 {
-    std::string text = SignificantText(value, 6, 0, m_press.Format.DecimalSeparator);
+    std::string text
+        = SignificantText(value, 6, std::clamp(m_settings.ResultDecimals, 0, 17), m_press.Format.DecimalSeparator);
     return text.empty() ? t(TITRELLA_NOOP("Working", "no value")) : text;
 }
 
@@ -125,8 +126,8 @@ std::string WorkingLine::ending(const std::string &valueText, ResultField field,
     const std::string space = unit.empty() ? "" : " ";
     if (valueText == shown)
         return cat({ shown, space, unit });
-    return f(TITRELLA_NOOP("Working", "%1 (shown as %2)"),
-        { cat({ valueText, space, unit }), cat({ shown, space, unit }) });
+    return f(
+        TITRELLA_NOOP("Working", "%1 (shown as %2)"), { cat({ valueText, space, unit }), cat({ shown, space, unit }) });
 }
 
 std::string WorkingLine::ending(double value, ResultField field, std::string_view unit) const
@@ -150,7 +151,7 @@ std::string WorkingLine::given(
     const double shownValue = base / sizeOf(fieldUnit, family);
     if (typedUnit != fieldUnit)
         return cat({ quantity, " = ", ending(shownValue, field, fieldUnit) });
-    if (number(shownValue) == m_shown.text(field))
+    if (TrimmedBlanks(m_input.SoluteQty) == m_shown.text(field))
         return quantity;
     return f(TITRELLA_NOOP("Working", "%1 (shown as %2)"), { quantity, cat({ m_shown.text(field), " ", fieldUnit }) });
 }
@@ -173,8 +174,8 @@ public:
         case QtySolute:
             return soluteAmount();
         case QtySolvent:
-            return w.f(TITRELLA_NOOP("Working",
-                           "%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4"),
+            return w.f(
+                TITRELLA_NOOP("Working", "%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4"),
                 { head, w.number(v.SolventMass), w.weightText(v.SolventMolWeight),
                     w.ending(v.SolventMoles, AmountUnits(), "mol", field, w.m_shown.unit(UnitLabel::QtySolvent)) });
         case SoluteMass:
@@ -197,7 +198,8 @@ public:
         case Normality:
             return w.f(TITRELLA_NOOP("Working", "%1 = %2 groups × molarity = %3 × %4 M = %5"),
                 { head, w.m_input.SoluteTypeText,
-                    std::to_string(AcidBaseGroups(w.m_input.SoluteTypeText, SubscriptsToDigits(w.m_input.SoluteFormula))),
+                    std::to_string(
+                        AcidBaseGroups(w.m_input.SoluteTypeText, SubscriptsToDigits(w.m_input.SoluteFormula))),
                     molarityUsed(), w.ending(v.SolutionNormality, field, "N") });
         case MolPercent:
             return w.f(TITRELLA_NOOP("Working", "%1 = 100 × mole fraction = 100 × %2 = %3"),
@@ -276,8 +278,8 @@ private:
         case QuantityKind::MolQuantity:
             break;
         }
-        return w.f(TITRELLA_NOOP("Working",
-                       "%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4"),
+        return w.f(
+            TITRELLA_NOOP("Working", "%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4"),
             { head, w.number(v.SoluteMoles), soluteWeight(), grams });
     }
 
@@ -285,7 +287,8 @@ private:
     std::string solventMass() const
     {
         const double product = 1000 * v.SolventDensity * v.SolventVolume;
-        std::string value = w.ending(v.SolventMass, MassUnits(), "g", SolventMass, w.m_shown.unit(UnitLabel::SolventMass));
+        std::string value
+            = w.ending(v.SolventMass, MassUnits(), "g", SolventMass, w.m_shown.unit(UnitLabel::SolventMass));
         if (w.number(product) != w.number(v.SolventMass))
             value = cat({ w.number(product), " g ≈ ", value });
         return w.f(TITRELLA_NOOP("Working", "%1 = density × volume = %2 × %3 ml = %4, rounded to %5"),

@@ -39,7 +39,8 @@ struct TShownPress {
 std::string cat(std::initializer_list<std::string_view> parts);
 
 // The numbers and texts of one press as the working writes them. A number
-// put into a line has at least 6 significant digits (trailing zeros dropped),
+// put into a line has at least 6 significant digits and the result decimals
+// (trailing zeros dropped),
 // so that a calculator gives the line's result from the numbers printed; a
 // line ends with its value in the field's unit, and where the field shows it
 // rounded, "(shown as <the field's text>)".
@@ -70,12 +71,12 @@ public:
     std::string ending(const std::string &valueText, ResultField field, std::string_view unit) const;
     // A value in the family's base unit, then converted to the unit the field shows:
     // "0.0500579 mol = 50.0579 mmol (shown as 50.058 mmol)".
-    std::string ending(double base, std::span<const TScaledUnit> family, std::string_view baseUnit,
-        ResultField field, std::string_view fieldUnit) const;
+    std::string ending(double base, std::span<const TScaledUnit> family, std::string_view baseUnit, ResultField field,
+        std::string_view fieldUnit) const;
     // A quantity the user typed, and the field's text where it shows it otherwise:
     // "the amount given = 0.05 mol = 50 mmol".
-    std::string given(double base, std::span<const TScaledUnit> family, ResultField field,
-        std::string_view fieldUnit) const;
+    std::string given(
+        double base, std::span<const TScaledUnit> family, ResultField field, std::string_view fieldUnit) const;
 
     const TComputePress &m_press;
     const TConcentrationInput &m_input;

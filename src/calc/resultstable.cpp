@@ -39,7 +39,8 @@ constexpr std::array<const char *, QuantityKindCount> KindTexts = {
 
 std::string cell(std::string text)
 {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -171,8 +172,8 @@ std::string ResultsHtml(const TResultsTable &table, const Translator &translator
     return html + "</table>\n";
 }
 
-TResultsLine ResultsLine(const TResultsTable &table, const TResultsSource &source, std::string_view dateTime,
-    const Translator &translator)
+TResultsLine ResultsLine(
+    const TResultsTable &table, const TResultsSource &source, std::string_view dateTime, const Translator &translator)
 {
     TResultsLine line;
     auto column = [&line](std::string name, std::string value) {

@@ -89,8 +89,8 @@ void TfSolutions::mEditCopyResultsRowClick()
     const QtTranslation translation;
     const TResultsSource &source = *m_presses.resultsFrom();
     const std::string now = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-    const TResultsLine line = ResultsLine(ResultsTable(source, ReadShownResults(*ui), translation), source, now,
-        translation);
+    const TResultsLine line
+        = ResultsLine(ResultsTable(source, ReadShownResults(*ui), translation), source, now, translation);
     PutOnClipboard(ResultsLinePlainText(line), ResultsLineHtml(line));
 }
 

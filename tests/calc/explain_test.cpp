@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -125,7 +126,8 @@ TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
                 "Mass (solute) = the mass given = 506.25 g",
                 "Molarity = mass of solute / molecular weight of solute / solution volume = 506.25 g / 253.8 g/mol / "
                 "1 L = 1.99468 M (shown as 1.995 M)",
-                "Molality = amount of solute / mass of solvent = 1.99468 mol / 1.33 kg = 1.49976 m (shown as 1.5 m)" } },
+                "Molality = amount of solute / mass of solvent = 1.99468 mol / 1.33 kg = 1.49976 m (shown as 1.5 "
+                "m)" } },
         { "phosphoric acid, three groups", acid("mineral acid", "H3PO4"),
             { "Last Compute: H₃PO₄ (mineral acid) in water", "H₃PO₄: H 3 × 1.01 + P 1 × 30.97 + O 4 × 16.00 = 98 g/mol",
                 "Normality = mineral acid groups × molarity = 3 × 0.5 M = 1.5 N" } },
@@ -215,8 +217,8 @@ TEST_F(Working, NumbersAreTheWindowsOwnUnderEverySetting)
                 "NaCl: Na 1 × 23 + Cl 1 × 35 = 58 g/mol" } },
         { "regional comma", {}, 2, { ",", "." },
             { "H₂O: H 2 × 1,01 + O 1 × 16,00 = 18,02 g/mol",
-                "Molality = amount of solute / mass of solvent = 1,325 mol / 0,25 kg = 5,3 m",
-                "Solvent volume: 0,25 L", "Conversions: 0,25 L = 250 ml" } },
+                "Molality = amount of solute / mass of solvent = 1,325 mol / 0,25 kg = 5,3 m", "Solvent volume: 0,25 L",
+                "Conversions: 0,25 L = 250 ml" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -382,6 +384,100 @@ TEST_F(Working, StoppedPressSaysHowFarItCameAndWhatKeepsItsValue)
         const bool results = std::find(lines.begin(), lines.end(), "Results, in the window's order") != lines.end();
         EXPECT_EQ(results, c.results);
     }
+}
+
+// The records a student checks by hand: every number put into a line is the
+// one worked with (at least 6 significant digits), in one unit system, a
+// typed quantity is given, and the field's rounding is said.
+TEST_F(Working, LinesHoldWhenCheckedWithACalculator)
+{
+    struct Case {
+        const char *tag;
+        TConcentrationInput input;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent; // parts no line may hold
+    };
+    auto unit = [](TConcentrationInput input, int position) {
+        input.SoluteUnitIndex = position;
+        return input;
+    };
+    TConcentrationInput thinDensity = InWater("NaCl", 0, "1", "0.3333");
+    thinDensity.SolventDensity = "0.7893";
+    const Case cases[] = {
+        { "12.5 g of copper sulphate pentahydrate in 0.5 L", InWater("CuSO4(H2O)5", 2, "12.5", "0.5"),
+            { "Conversions: 0.5 L = 500 ml",
+                "CuSO₄(H₂O)₅: Cu 1 × 63.55 + S 1 × 32.06 + H 10 × 1.01 + O 9 × 16.00 = 249.71 g/mol",
+                "Quantity (solute) = mass of solute / molecular weight of solute = 12.5 g / 249.71 g/mol = 0.0500581 "
+                "mol = 50.0581 mmol (shown as 50.058 mmol)",
+                "Mass (solute) = the mass given = 12.5 g",
+                "Concentration = molarity × molecular weight of solute = 0.100116 M × 249.71 g/mol = 25 g/L",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 12.5 g / 249.71 g/mol / "
+                "0.5 L = 0.100116 M (shown as 0.1 M)" },
+            { "0.1 M × 0.5 L", "50.058 mmol =" } },
+        { "a trace in mg: no rounded concentration times a volume", unit(InWater("NaCl", 2, "0.03", "0.01"), 0),
+            { "Conversions: 0.03 mg = 0.00003 g; 0.01 L = 10 ml", "Mass (solute) = the mass given = 0.03 mg",
+                "Quantity (solute) = mass of solute / molecular weight of solute = 0.00003 g / 58.44 g/mol = "
+                "5.13347E-7 mol = 0.000513347 mmol (shown as 0.001 mmol)",
+                "Concentration = molarity × molecular weight of solute = 0.0000513347 M × 58.44 g/mol = 0.003 g/L" },
+            { "g/L × ", "2.92E-5" } },
+        { "kilograms are turned into grams first", unit(InWater("NaCl", 2, "2", "3"), 2),
+            { "Conversions: 2 kg = 2000 g; 3 L = 3000 ml", "Mass (solute) = the mass given = 2 kg",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 2000 g / 58.44 g/mol / 3 "
+                "L = 11.4077 M (shown as 11.408 M)",
+                "Mass (solvent) = density × volume = 1 g/ml × 3000 ml = 3000 g = 3 kg, rounded to 2 decimals" },
+            { "2 kg /" } },
+        { "millimoles given, moles summed", unit(InWater("NaCl", 1, "25", "1"), 0),
+            { "Conversions: 25 mmol = 0.025 mol; 1 L = 1000 ml", "Quantity (solute) = the amount given = 25 mmol",
+                "Mole fraction = amount of solute / (amount of solute + amount of solvent) = 0.025 mol / (0.025 mol "
+                "+ 55.4939 mol) = 0.000450297 (shown as 4.50E-4)",
+                "Molarity = amount of solute / solution volume = 0.025 mol / 1 L = 0.025 M" },
+            { "25 mmol /", "mmol +" } },
+        { "moles given, shown in millimoles", InWater("NaCl", 1, "0.05", "0.5"),
+            { "Quantity (solute) = the amount given = 0.05 mol = 50 mmol" }, {} },
+        { "the solvent mass rounded in g", thinDensity,
+            { "Conversions: 0.3333 L = 333.3 ml",
+                "Mass (solvent) = density × volume = 0.7893 g/ml × 333.3 ml = 263.074 g ≈ 263.07 g, rounded to 2 "
+                "decimals",
+                "Quantity (solvent) = mass of solvent / molecular weight of solvent = 263.07 g / 18.02 g/mol = "
+                "14.5988 mol (shown as 14.599 mol)" },
+            { "1000 ml/L" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::vector<std::string> lines = explain(press(c.input));
+        const std::string text = all(lines);
+        SCOPED_TRACE(text);
+        for (const std::string &line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        for (const std::string &part : c.absent)
+            EXPECT_EQ(text.find(part), std::string::npos) << part;
+        // What a line says a field shows is its value rounded as the field rounds.
+        for (const std::string &line : lines) {
+            const std::size_t shownAs = line.find(" (shown as ");
+            if (shownAs == std::string::npos)
+                continue;
+            const std::size_t valueStart = line.rfind(" = ", shownAs) + 3;
+            const std::string value = line.substr(valueStart, line.find(' ', valueStart) - valueStart);
+            const std::string shown = line.substr(shownAs + 11, line.find_first_of(" )", shownAs + 11) - shownAs - 11);
+            const std::size_t point = value.find('.');
+            const double printed = point == std::string::npos ? 1 : std::pow(10.0, -double(value.size() - point - 1));
+            EXPECT_LE(std::fabs(TextToFloat(value, {}) - TextToFloat(shown, {})), 0.0005 + printed / 2 + 1e-12) << line;
+        }
+    }
+}
+
+TEST_F(Working, TextsGoThroughTheTranslator)
+{
+    // Brackets every text it is given, so that any text left out shows.
+    class Brackets final : public Translator {
+    public:
+        std::string translate(const char *, const char *text) const override { return "[" + std::string(text) + "]"; }
+    } brackets;
+    const std::vector<std::string> lines
+        = ExplainConcentration(press(InWater("NaCl", 2, "12.5", "0.5")), ShippedElements(), brackets);
+    EXPECT_EQ(lines.front(), "[Last Compute: [NaCl in water]]");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[[Mass (solute)] = the mass given = 12.5 g]"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[Results, in the window's order]"), lines.end());
 }
 
 } // namespace

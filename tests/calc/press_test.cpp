@@ -163,8 +163,8 @@ TEST_F(PressRecordTest, ResultsComeFromThePressThatWroteThem)
         { "then a field edited: the record asks nothing of the window", { { quarter, {} } }, "NaCl 0.25" },
         { "then a read fault", { { quarter, {} }, { unread, {} } }, "NaCl 0.25" },
         { "then a refusal", { { quarter, {} }, { refused, {} } }, "NaCl 0.25" },
-        { "then a press that stopped after writing a weight", { { quarter, {} }, { stopped, threeAtoms } },
-            "2H2O 0.25", 3 },
+        { "then a press that stopped after writing a weight", { { quarter, {} }, { stopped, threeAtoms } }, "2H2O 0.25",
+            3 },
         { "then a full press", { { quarter, {} }, { half, threeAtoms } }, "NaCl 0.5", 3 },
     };
     for (const Case &c : cases) {

@@ -197,8 +197,8 @@ TEST(ResultsTable, CellsKeepTheirPlaceAndHtmlEscapesMarkup)
 {
     TResultsSource typed = source(Salt);
     typed.Input.SoluteQty = "\t5.3\n";
-    EXPECT_NE(ResultsPlainText(ResultsTable(typed, tableSalt())).find("\nSolute quantity\t 5.3 \tM\n"),
-        std::string::npos);
+    EXPECT_NE(
+        ResultsPlainText(ResultsTable(typed, tableSalt())).find("\nSolute quantity\t 5.3 \tM\n"), std::string::npos);
 
     TResultsSource markup = source(Salt);
     markup.Input.SoluteFormula = "<b>Na&Cl</b>";
@@ -226,11 +226,13 @@ TEST(ResultsLine, OneHeadingForEveryStateSoThatRowsPasteIntoOneTable)
                   0),
         0u)
         << heading;
-    EXPECT_NE(heading.find("\tMole fraction of the solute (result)\tConcentration (result)\tunit\t"), std::string::npos);
+    EXPECT_NE(
+        heading.find("\tMole fraction of the solute (result)\tConcentration (result)\tunit\t"), std::string::npos);
     EXPECT_TRUE(heading.ends_with("\tMolecular weight of the solvent (result)\tunit\tOut of date\n"));
-    EXPECT_EQ(text.substr(heading.size()).rfind("2026-12-24T09:30:00\t2\t2\ton\tnone\tNaCl\t\tg/ml\tmolarity\t5.3\tM\t"
-                                                "water\tH₂O\t1\tg/ml\t0.25\tL\t1.325\tmol\t",
-                  0),
+    EXPECT_EQ(text.substr(heading.size())
+                  .rfind("2026-12-24T09:30:00\t2\t2\ton\tnone\tNaCl\t\tg/ml\tmolarity\t5.3\tM\t"
+                         "water\tH₂O\t1\tg/ml\t0.25\tL\t1.325\tmol\t",
+                      0),
         0u)
         << text;
     EXPECT_TRUE(text.ends_with("\t18.02\tg/mol\t\n"));
@@ -249,8 +251,8 @@ TEST(ResultsLine, OneHeadingForEveryStateSoThatRowsPasteIntoOneTable)
     custom.Input.SolventIsCustom = true;
     custom.Input.SolventName = "";
     const Case cases[] = {
-        { "settings of the press", settings, tableSalt(), "T\t4\t3\toff\tnone\tCuSO4(H2O)5\t\tg/ml\tmass (weight)\t12.5\tg\t",
-            "\t18.02\tg/mol\t\n" },
+        { "settings of the press", settings, tableSalt(),
+            "T\t4\t3\toff\tnone\tCuSO4(H2O)5\t\tg/ml\tmass (weight)\t12.5\tg\t", "\t18.02\tg/mol\t\n" },
         { "out of date", salt, outOfDate(tableSalt()), "T\t2\t2\ton\t", "\t18.02\tg/mol\tout of date\n" },
         { "nothing shown", custom, TShownResults {}, "T\t2\t2\ton\tnone\tNaCl\t\tg/ml\tmolarity\t5.3\tM\t\t\t1\t",
             "\t\tg/mol\t\n" },

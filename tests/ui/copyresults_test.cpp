@@ -89,8 +89,8 @@ TEST_P(CopyResults, PutsPlainTextAndAnHtmlTableOnTheClipboard)
 
     const QString html = data->html();
     EXPECT_TRUE(html.contains(QStringLiteral("<th colspan=\"3\" align=\"left\">NaCl in water</th></tr>")));
-    EXPECT_TRUE(html.contains(
-        number("<tr><td>Concentration (result)</td><td align=\"right\">309.732</td><td>g/L</td></tr>")))
+    EXPECT_TRUE(
+        html.contains(number("<tr><td>Concentration (result)</td><td align=\"right\">309.732</td><td>g/L</td></tr>")))
         << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("out of date")));
     EXPECT_EQ(html.count(QStringLiteral("<tr>")), 25);
@@ -108,7 +108,8 @@ TEST_P(CopyResults, InputsAreThoseOfThePressThatWroteTheResults)
     item("mEditCopyResults")->trigger();
     const QString text = clipboardText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("NaCl in water\t\t\t(out of date)\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(number("\nSolvent volume\t0.25\tL\nQuantity of solute (result)\t25\tmmol\tout of date\n")))
+    EXPECT_TRUE(
+        text.contains(number("\nSolvent volume\t0.25\tL\nQuantity of solute (result)\t25\tmmol\tout of date\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(number("\nMass of solvent (result)\t250\tg\tout of date\n")));
     EXPECT_EQ(text.count(QStringLiteral("\tout of date\n")), 15) << "every result and both weights";
@@ -233,8 +234,9 @@ TEST_P(CopyResults, AsOneRowWithTheTimeAndTheSettingsFirst)
     EXPECT_TRUE(stamp.isValid()) << values[0].toStdString();
     EXPECT_GE(stamp, before);
     EXPECT_LE(stamp, QDateTime::currentDateTime());
-    EXPECT_EQ(values.mid(1, 5), (QStringList { QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("on"),
-                                    QStringLiteral("none"), QStringLiteral("NaCl") }));
+    EXPECT_EQ(values.mid(1, 5),
+        (QStringList { QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("on"), QStringLiteral("none"),
+            QStringLiteral("NaCl") }));
     EXPECT_EQ(values[names.indexOf(QStringLiteral("Molarity (result)"))], number("5.3"));
     EXPECT_EQ(values.back(), QString()) << "up to date";
     const QString html = QGuiApplication::clipboard()->mimeData()->html();
@@ -289,7 +291,8 @@ TEST_P(CopyResults, TheShortcutCopiesTheActiveWindowsResults)
         if (hasResults)
             EXPECT_EQ(clipboardText(), QStringLiteral("the tool's results"));
         else
-            EXPECT_TRUE(clipboardText().startsWith(QStringLiteral("NaCl in water\t\t\n"))) << clipboardText().toStdString();
+            EXPECT_TRUE(clipboardText().startsWith(QStringLiteral("NaCl in water\t\t\n")))
+                << clipboardText().toStdString();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(tool, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
         EXPECT_TRUE(clipboardText().startsWith(QStringLiteral("Date and time\t")));

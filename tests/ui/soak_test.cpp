@@ -222,7 +222,9 @@ protected:
                 continue;
             }
             const QString end = line->mid(line->lastIndexOf(QStringLiteral(" = ")) + 3);
-            EXPECT_TRUE(end == text || end.startsWith(text + QLatin1Char(' ')))
+            const QString shownAs = QStringLiteral("(shown as ") + text;
+            EXPECT_TRUE(end == text || end.startsWith(text + QLatin1Char(' ')) || line->contains(shownAs + u' ')
+                || line->contains(shownAs + u')'))
                 << line->toStdString() << " | field shows " << text.toStdString();
         }
     }

@@ -213,4 +213,3 @@ TEST_F(WorkingWindow, ShowsASectionOfEverySecondaryWindowAndFollowsItsComputes)
 }
 
 } // namespace
-
