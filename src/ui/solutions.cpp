@@ -60,7 +60,11 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     react(&TfSolutions::FormCreate);
 }
 
-TfSolutions::~TfSolutions() = default;
+// The focus can move while the children close, after the form is gone.
+TfSolutions::~TfSolutions()
+{
+    disconnect(qGuiApp, nullptr, this, nullptr);
+}
 
 void TfSolutions::styleFields()
 {
