@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Copy</name>
+    <message>
+        <source>Molecular weight of the solvent (result)</source>
+        <translation type="unfinished">Masa molar del disolvente (resultado)</translation>
+    </message>
+    <message>
+        <source>Molecular weight of the solute (result)</source>
+        <translation type="unfinished">Masa molar del soluto (resultado)</translation>
+    </message>
+    <message>
+        <source>Mass of solvent (result)</source>
+        <translation type="unfinished">Masa de disolvente (resultado)</translation>
+    </message>
+    <message>
+        <source>Mass of solute (result)</source>
+        <translation type="unfinished">Masa de soluto (resultado)</translation>
+    </message>
+    <message>
+        <source>Quantity of solute (result)</source>
+        <translation type="unfinished">Cantidad de soluto (resultado)</translation>
+    </message>
+    <message>
+        <source>Quantity of solvent (result)</source>
+        <translation type="unfinished">Cantidad de disolvente (resultado)</translation>
+    </message>
+    <message>
+        <source>Molarity (result)</source>
+        <translation type="unfinished">Molaridad (resultado)</translation>
+    </message>
+    <message>
+        <source>Molality (result)</source>
+        <translation type="unfinished">Molalidad (resultado)</translation>
+    </message>
+    <message>
+        <source>Concentration (result)</source>
+        <translation type="unfinished">Concentración (resultado)</translation>
+    </message>
+    <message>
+        <source>Mole fraction of the solute (result)</source>
+        <translation type="unfinished">Fracción molar del soluto (resultado)</translation>
+    </message>
+    <message>
+        <source>Mole percentage (result)</source>
+        <translation type="unfinished">Porcentaje molar (resultado)</translation>
+    </message>
+    <message>
+        <source>Mass percentage (result)</source>
+        <translation type="unfinished">Porcentaje en masa (resultado)</translation>
+    </message>
+    <message>
+        <source>Volume percentage (result)</source>
+        <translation type="unfinished">Porcentaje en volumen (resultado)</translation>
+    </message>
+    <message>
+        <source>Mass-volume percentage (result)</source>
+        <translation type="unfinished">Porcentaje masa/volumen (resultado)</translation>
+    </message>
+    <message>
+        <source>Normality (result)</source>
+        <translation type="unfinished">Normalidad (resultado)</translation>
+    </message>
+    <message>
+        <source>molarity</source>
+        <translation type="unfinished">molaridad</translation>
+    </message>
+    <message>
+        <source>mol quantity</source>
+        <translation type="unfinished">cantidad en moles</translation>
+    </message>
+    <message>
+        <source>mass (weight)</source>
+        <translation type="unfinished">masa (peso)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished">volumen</translation>
+    </message>
+    <message>
+        <source>Solute characteristic</source>
+        <translation type="unfinished">Característica del soluto</translation>
+    </message>
+    <message>
+        <source>Solute formula</source>
+        <translation type="unfinished">Fórmula del soluto</translation>
+    </message>
+    <message>
+        <source>Solute density</source>
+        <translation type="unfinished">Densidad del soluto</translation>
+    </message>
+    <message>
+        <source>Solute quantity is</source>
+        <translation type="unfinished">Cantidad de soluto dada como</translation>
+    </message>
+    <message>
+        <source>Solute quantity</source>
+        <translation type="unfinished">Cantidad de soluto</translation>
+    </message>
+    <message>
+        <source>Solvent name</source>
+        <translation type="unfinished">Nombre del disolvente</translation>
+    </message>
+    <message>
+        <source>Solvent formula</source>
+        <translation type="unfinished">Fórmula del disolvente</translation>
+    </message>
+    <message>
+        <source>Solvent density</source>
+        <translation type="unfinished">Densidad del disolvente</translation>
+    </message>
+    <message>
+        <source>Solvent volume</source>
+        <translation type="unfinished">Volumen del disolvente</translation>
+    </message>
+    <message>
+        <source>custom solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished">%1 %2 en %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>(out of date)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic-mass decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H₂O density = 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
@@ -1375,6 +1538,14 @@ A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list,
         <source>Ctrl+R</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Copy results as one &amp;row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+C</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfWorking</name>
@@ -1393,6 +1564,373 @@ A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list,
     <message>
         <source>Close the working window</source>
         <translation>Cerrar la ventana del desarrollo del cálculo</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>Last Compute: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished">Datos</translation>
+    </message>
+    <message>
+        <source>Compute stopped before writing any result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weights, from atomic masses rounded to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results, in the window&apos;s order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no value: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no solute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished">%1 %2 en %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>no solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute formula: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute formula: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent density:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute stopped here, before writing any result, and the error report showed the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No result field was written: every result keeps its value from before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 is not above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute stopped at a number it could not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute stopped here with the message &quot;%1&quot; and put the cursor in that field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversions: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, so the molecular weight is %3 g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no element counted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition of %1 by mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute formula %1: Compute stopped here with the message &quot;%2&quot;; a formula holds only letters, digits, ( ) and [ ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written by this press: %1; every other result field keeps its value from before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solute&apos;s molecular weight has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solute&apos;s molecular weight is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solute&apos;s molecular weight is 0 because %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solvent&apos;s molecular weight has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solvent&apos;s molecular weight is 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solvent&apos;s molecular weight is 0 because %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the quantity is not a volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the characteristic is none; only acids and bases have a normality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no %1 group is recognised in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the solvent mass is 0 g after rounding to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the numbers on the way are too large or too small for one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages of this press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume percentage takes solute and solvent volume together); the solvent mass is rounded in g to %1 before it is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Compute to see here how each result comes about.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solvent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solute)</source>
+        <translation type="unfinished">Masa molar (soluto)</translation>
+    </message>
+    <message>
+        <source>Mass (solvent)</source>
+        <translation type="unfinished">Masa (disolvente)</translation>
+    </message>
+    <message>
+        <source>Mass (solute)</source>
+        <translation type="unfinished">Masa (soluto)</translation>
+    </message>
+    <message>
+        <source>Quantity (solute)</source>
+        <translation type="unfinished">Cantidad (soluto)</translation>
+    </message>
+    <message>
+        <source>Quantity (solvent)</source>
+        <translation type="unfinished">Cantidad (disolvente)</translation>
+    </message>
+    <message>
+        <source>Molarity</source>
+        <translation type="unfinished">Molaridad</translation>
+    </message>
+    <message>
+        <source>Molality</source>
+        <translation type="unfinished">Molalidad</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mole fraction</source>
+        <translation type="unfinished">Fracción molar</translation>
+    </message>
+    <message>
+        <source>Mole percentage</source>
+        <translation type="unfinished">Porcentaje molar</translation>
+    </message>
+    <message>
+        <source>Mass percentage</source>
+        <translation type="unfinished">Porcentaje en masa</translation>
+    </message>
+    <message>
+        <source>Volume percentage</source>
+        <translation type="unfinished">Porcentaje en volumen</translation>
+    </message>
+    <message>
+        <source>Mass-volume percent</source>
+        <translation type="unfinished">Porcentaje masa/volumen</translation>
+    </message>
+    <message>
+        <source>Normality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>molarity</source>
+        <translation type="unfinished">molaridad</translation>
+    </message>
+    <message>
+        <source>mol quantity</source>
+        <translation type="unfinished">cantidad en moles</translation>
+    </message>
+    <message>
+        <source>mass (weight)</source>
+        <translation type="unfinished">masa (peso)</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation type="unfinished">volumen</translation>
+    </message>
+    <message>
+        <source>whole numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (shown as %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = amount of solute / (amount of solute + amount of solvent) = %2 mol / (%2 mol + %3 mol) = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = amount of solute / mass of solvent = %2 mol / %3 kg = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 groups × molarity = %3 × %4 M = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = 100 × mole fraction = 100 × %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = mass of solute / (mass of solute + mass of solvent) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = solute volume / (solute volume + solvent volume) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = mg of solute per 100 ml of solution = concentration × 100 = %2 g/L × 100 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = g of solute per 100 ml of solution = concentration / 10 = %2 g/L / 10 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = molarity × solution volume = %2 M × %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = the amount given = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = mass of solute / molecular weight of solute = %2 g / %3 g/mol = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = the mass given = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = solute volume × solute density = %2 ml × %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = density × volume = %2 × %3 ml = %4, rounded to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = molarity × molecular weight of solute = %2 M × %3 g/mol = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = the molarity given = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = amount of solute / solution volume = %2 mol / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "calc/explain.h"
 
+#include "calc/explainresults.h"
 #include "formula/molarmass.h"
 #include "formula/normality.h"
 #include "formula/parser.h"
@@ -12,33 +13,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
-#include <limits>
-#include <optional>
 
 namespace {
 
 using enum ResultField;
-
-constexpr std::size_t FieldCount = ResultFieldCount;
-
-std::string_view caption(ResultField field)
-{
-    return ResultFieldRow(field).Caption;
-}
-
-// Joins its parts into one line.
-std::string cat(std::initializer_list<std::string_view> parts)
-{
-    std::size_t size = 0;
-    for (std::string_view part : parts)
-        size += part.size();
-    std::string line;
-    line.reserve(size);
-    for (std::string_view part : parts)
-        line += part;
-    return line;
-}
 
 struct Quiet : MessageReporter {
     void showMessage(std::string_view, std::string_view, MessageIcon) override { }
@@ -66,43 +44,6 @@ struct Molecule {
     bool Empty;
 };
 
-// What the press showed, read off its change list: the last text of every
-// field it wrote, the unit labels, and its messages in order.
-struct Shown {
-    explicit Shown(const TConcentrationOutput &output)
-    {
-        for (const TWindowChange &change : output.Changes) {
-            if (const auto *result = std::get_if<TShowResult>(&change))
-                texts[std::size_t(result->Field)] = result->Text;
-            else if (const auto *unit = std::get_if<TShowUnit>(&change))
-                units[std::size_t(unit->Label)] = unit->Text;
-            else if (const auto *message = std::get_if<TShowMessage>(&change))
-                messages.push_back(message);
-            else if (const auto *focus = std::get_if<TFocusInput>(&change))
-                focused = focus->Field;
-        }
-    }
-
-    bool wrote(ResultField field) const { return texts[std::size_t(field)].has_value(); }
-    std::string_view text(ResultField field) const
-    {
-        const auto &shown = texts[std::size_t(field)];
-        return shown ? std::string_view(*shown) : std::string_view();
-    }
-    std::string_view unit(UnitLabel label) const { return units[std::size_t(label)]; }
-
-    std::array<std::optional<std::string>, FieldCount> texts;
-    std::array<std::string, std::size_t(UnitLabel::QtySolvent) + 1> units;
-    std::vector<const TShowMessage *> messages;
-    std::optional<InputField> focused;
-};
-
-std::int32_t plus(std::int32_t decimals, std::int32_t more)
-{
-    return std::int32_t(
-        std::min<std::int64_t>(std::int64_t(decimals) + more, std::numeric_limits<std::int32_t>::max()));
-}
-
 bool readsAsNumber(std::string_view text, const NumberFormat &format)
 {
     try {
@@ -113,16 +54,11 @@ bool readsAsNumber(std::string_view text, const NumberFormat &format)
     }
 }
 
-class Explanation {
+class Explanation : public WorkingLine {
 public:
-    Explanation(const TComputePress &press, const TElements &elements)
-        : m_press(press)
-        , m_input(press.Input)
-        , m_settings(press.Settings)
-        , m_values(press.Values)
+    Explanation(const TComputePress &press, const TElements &elements, const Translator &translator)
+        : WorkingLine(press, translator)
         , m_elements(elements)
-        , m_shown(press.Output)
-        , m_kind(press.Input.SoluteKind)
         , m_solute(SubscriptsToDigits(press.Input.SoluteFormula), "solute")
         , m_solvent(SubscriptsToDigits(SolventFormulaText(press.Input, press.Settings.UseFormulas)), "solvent")
     {
@@ -131,31 +67,36 @@ public:
     std::vector<std::string> lines()
     {
         m_lines.reserve(48);
-        add(cat({ "Last Compute: ", heading() }));
+        add(f(TITRELLA_NOOP("Working", "Last Compute: %1"), { heading() }));
         blank();
-        add("Inputs");
+        add(t(TITRELLA_NOOP("Working", "Inputs")));
         if (!inputs())
             return m_lines;
         if (!m_shown.wrote(SolventMolWeight)) {
-            add("Compute stopped before writing any result");
+            add(t(TITRELLA_NOOP("Working", "Compute stopped before writing any result")));
             return m_lines;
         }
-        add(cat({ "Solvent: ", solventName(), " (", m_solvent.Empty ? "no formula" : m_solvent.Shown, ")" }));
+        add(f(TITRELLA_NOOP("Working", "Solvent: %1 (%2)"),
+            { solventName(), m_solvent.Empty ? t(TITRELLA_NOOP("Working", "no formula")) : m_solvent.Shown }));
+        conversions();
         blank();
-        add(cat({ "Molecular weights, from atomic masses rounded to ", decimalsText(m_settings.AtomDecimals) }));
-        add(weightLine(m_solvent, SolventMolWeight, "Solvent"));
+        add(f(TITRELLA_NOOP("Working", "Molecular weights, from atomic masses rounded to %1"),
+            { decimalsText(m_settings.AtomDecimals) }));
+        add(weightLine(m_solvent, SolventMolWeight, t(TITRELLA_NOOP("Working", "Solvent"))));
         if (!m_shown.wrote(SoluteMolWeight)) {
             soluteStop();
             messages();
             assumptions();
             return m_lines;
         }
-        add(weightLine(m_solute, SoluteMolWeight, "Solute"));
+        add(weightLine(m_solute, SoluteMolWeight, t(TITRELLA_NOOP("Working", "Solute"))));
         composition();
         blank();
-        add("Results, in the window's order");
+        add(t(TITRELLA_NOOP("Working", "Results, in the window's order")));
         for (const ResultField field : ResultsInWindowOrder)
-            add(resultLine(field));
+            add(m_shown.text(field).empty()
+                    ? f(TITRELLA_NOOP("Working", "%1: no value: %2"), { caption(field), emptyReason(field) })
+                    : ResultLine(*this, field));
         messages();
         assumptions();
         return m_lines;
@@ -164,19 +105,6 @@ public:
 private:
     void add(std::string line) { m_lines.push_back(std::move(line)); }
     void blank() { m_lines.emplace_back(); }
-
-    // A number the press worked with but the window does not show.
-    std::string number(double value, std::int32_t decimals) const
-    {
-        std::string text = RoundedText(value, decimals, m_press.Format.DecimalSeparator);
-        return text.empty() ? std::string("no value") : text;
-    }
-    std::string number(double value) const { return number(value, m_settings.ResultDecimals); }
-
-    std::string decimalsText(std::int32_t decimals) const
-    {
-        return decimals == 0 ? std::string("whole numbers") : cat({ std::to_string(decimals), " decimals" });
-    }
 
     // An atomic mass as rounded for the sum, with all its decimals: 16.00.
     std::string massText(double mass) const
@@ -194,28 +122,18 @@ private:
                 return text;
             }
         }
-        return number(rounded, decimals);
+        return number(rounded);
     }
-
-    std::string field(ResultField result, std::string_view unit = {}) const
-    {
-        return unit.empty() ? std::string(m_shown.text(result)) : cat({ m_shown.text(result), " ", unit });
-    }
-    std::string amount(ResultField result, UnitLabel label) const { return field(result, m_shown.unit(label)); }
-    std::string typed(const std::string &text, std::string_view unit) const
-    {
-        return cat({ TrimmedBlanks(text), " ", unit });
-    }
-    std::string volume() const { return typed(m_input.SolventVolume, "L"); }
-    std::string soluteWeight() const { return field(SoluteMolWeight, "g/mol"); }
-    std::string solventGrams() const { return number(m_values.SolventMass, m_settings.DensityDecimals) + " g"; }
 
     std::string heading() const
     {
-        std::string text = m_solute.Empty ? std::string("no solute") : m_solute.Shown;
+        std::string text = m_solute.Empty ? t(TITRELLA_NOOP("Working", "no solute")) : m_solute.Shown;
         if (m_input.SoluteTypeIndex != 0)
-            text += cat({ " (", m_input.SoluteTypeText, ")" });
-        return cat({ text, " in ", m_input.SolventListText.empty() ? "no solvent" : m_input.SolventListText });
+            text = f(TITRELLA_NOOP("Working", "%1 (%2)"), { text, m_input.SoluteTypeText });
+        return f(TITRELLA_NOOP("Working", "%1 in %2"),
+            { text,
+                m_input.SolventListText.empty() ? t(TITRELLA_NOOP("Working", "no solvent"))
+                                                : m_input.SolventListText });
     }
 
     std::string_view solventName() const
@@ -228,8 +146,8 @@ private:
     bool inputs()
     {
         if (m_solute.Empty)
-            return stopAtInput("Solute formula: empty");
-        add(cat({ "Solute formula: ", m_solute.Shown }));
+            return stopAtInput(t(TITRELLA_NOOP("Working", "Solute formula: empty")));
+        add(f(TITRELLA_NOOP("Working", "Solute formula: %1"), { m_solute.Shown }));
         struct Read {
             InputField field;
             const char *name;
@@ -238,37 +156,37 @@ private:
         };
         std::vector<Read> reads;
         if (KindRow(m_kind).ReadsDensity)
-            reads.push_back({ InputField::SoluteDensity, "Solute density", m_input.SoluteDensity, "g/ml" });
-        reads.push_back({ InputField::SoluteQty, "Quantity", m_input.SoluteQty, "" });
-        reads.push_back({ InputField::SolventDensity, "Solvent density", m_input.SolventDensity, "g/ml" });
-        reads.push_back({ InputField::SolventVolume, "Solvent volume", m_input.SolventVolume, "L" });
-
-        bool readFault = !m_press.ReadError.empty();
+            reads.push_back({ InputField::SoluteDensity, TITRELLA_NOOP("Working", "Solute density:"),
+                m_input.SoluteDensity, "g/ml" });
+        reads.push_back({ InputField::SoluteQty, TITRELLA_NOOP("Working", "Quantity: %1"), m_input.SoluteQty,
+            QuantityUnitName(m_kind, m_input.SoluteUnitIndex) });
+        reads.push_back({ InputField::SolventDensity, TITRELLA_NOOP("Working", "Solvent density:"),
+            m_input.SolventDensity, "g/ml" });
+        reads.push_back(
+            { InputField::SolventVolume, TITRELLA_NOOP("Working", "Solvent volume:"), m_input.SolventVolume, "L" });
+        const bool readFault = !m_press.ReadError.empty();
         for (const Read &read : reads) {
-            std::string name = read.name;
-            std::string_view unit = read.unit;
-            if (read.field == InputField::SoluteQty) {
-                name += cat({ ": ", KindRow(m_kind).ListText });
-                unit = QuantityUnitName(m_kind, m_input.SoluteUnitIndex);
-            } else {
-                name += ":";
-            }
+            const std::string name = f(read.name, { KindText(m_kind) });
             if (readFault && !readsAsNumber(read.text, m_press.Format)) {
                 add(cat({ name, " ", m_press.ReadError }));
-                add("Compute stopped here, before writing any result, and the error report showed the message");
-                add("No result field was written: every result keeps its value from before");
+                add(t(TITRELLA_NOOP("Working",
+                    "Compute stopped here, before writing any result, and the error report showed the message")));
+                add(t(
+                    TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
                 return false;
             }
             if (m_shown.focused == read.field) {
                 const std::string_view text = TrimmedBlanks(read.text);
-                return stopAtInput(
-                    text.empty() ? cat({ name, " empty" }) : cat({ name, " ", text, " ", unit, " is not above 0" }));
+                return stopAtInput(text.empty()
+                        ? f(TITRELLA_NOOP("Working", "%1 empty"), { name })
+                        : f(TITRELLA_NOOP("Working", "%1 %2 %3 is not above 0"), { name, text, read.unit }));
             }
-            add(cat({ name, " ", typed(read.text, unit) }));
+            add(cat({ name, " ", typed(read.text, read.unit) }));
         }
         if (readFault) {
-            add(cat({ "Compute stopped at a number it could not read: ", m_press.ReadError }));
-            add("No result field was written: every result keeps its value from before");
+            add(f(
+                TITRELLA_NOOP("Working", "Compute stopped at a number it could not read: %1"), { m_press.ReadError }));
+            add(t(TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
             return false;
         }
         return true;
@@ -279,20 +197,40 @@ private:
         add(std::move(line));
         const std::string_view message
             = m_shown.messages.empty() ? std::string_view() : std::string_view(m_shown.messages.front()->Text);
-        add(cat({ "Compute stopped here with the message \"", message, "\" and put the cursor in that field" }));
-        add("No result field was written: every result keeps its value from before");
+        add(f(TITRELLA_NOOP("Working", "Compute stopped here with the message \"%1\" and put the cursor in that field"),
+            { message }));
+        add(t(TITRELLA_NOOP("Working", "No result field was written: every result keeps its value from before")));
         return false;
+    }
+
+    // The typed numbers in the units the result lines combine them in.
+    void conversions()
+    {
+        std::string list;
+        const auto convert = [&](std::string_view from, double value, std::string_view unit) {
+            list += cat({ list.empty() ? "" : "; ", from, " = ", number(value), " ", unit });
+        };
+        const std::string quantity = typed(m_input.SoluteQty, QuantityUnitName(m_kind, m_input.SoluteUnitIndex));
+        const std::string_view baseUnit = KindRow(m_kind).BaseUnit;
+        if (m_kind == QuantityKind::Volume) {
+            if (QuantityUnitName(m_kind, m_input.SoluteUnitIndex) != "ml")
+                convert(quantity, m_values.SoluteQuantity * 1000, "ml");
+        } else if (QuantityUnitName(m_kind, m_input.SoluteUnitIndex) != baseUnit) {
+            convert(quantity, m_values.SoluteQuantity, baseUnit);
+        }
+        convert(typed(m_input.SolventVolume, "L"), m_values.SolventVolume * 1000, "ml");
+        add(f(TITRELLA_NOOP("Working", "Conversions: %1"), { list }));
     }
 
     std::string weightLine(const Molecule &molecule, ResultField result, std::string_view side) const
     {
         const std::string_view name = molecule.Empty ? side : std::string_view(molecule.Shown);
-        const std::string_view shown = m_shown.text(result);
         const double weight = result == SoluteMolWeight ? m_values.SoluteMolWeight : m_values.SolventMolWeight;
         if (weight == 0.0) {
             const std::string reason = molecule.zeroReason(m_elements);
-            return cat({ name, ": ", reason.empty() ? "no element counted" : reason, ", so the molecular weight is ",
-                shown, " g/mol" });
+            return f(TITRELLA_NOOP("Working", "%1: %2, so the molecular weight is %3 g/mol"),
+                { name, reason.empty() ? t(TITRELLA_NOOP("Working", "no element counted")) : reason,
+                    m_shown.text(result) });
         }
         std::string line = cat({ name, ":" });
         const TMoleculeAtoms &atoms = molecule.Atoms;
@@ -300,18 +238,20 @@ private:
             const TElementCount &entry = atoms.Atoms[std::size_t(i)];
             const TElement *element = FindElement(m_elements, entry.Symbol);
             line += cat({ i == 1 ? " " : " + ", entry.Symbol, " ", std::to_string(entry.Count), " × ",
-                element ? massText(element->AtomicMass) : "no value" });
+                element ? massText(element->AtomicMass) : t(TITRELLA_NOOP("Working", "no value")) });
         }
-        return shown.empty() ? cat({ line, ": no value" }) : cat({ line, " = ", shown, " g/mol" });
+        if (m_shown.text(result).empty())
+            return cat({ line, ": ", t(TITRELLA_NOOP("Working", "no value")) });
+        return cat({ line, " = ", ending(weightText(weight), result, "g/mol") });
     }
 
     void composition()
     {
         blank();
-        add(cat({ "Composition of ", m_solute.Shown, " by mass" }));
+        add(f(TITRELLA_NOOP("Working", "Composition of %1 by mass"), { m_solute.Shown }));
         const double weight = m_values.SoluteMolWeight;
         if (!(weight > 0.0 && std::isfinite(weight))) {
-            add(cat({ "no value: ", soluteWeightReason() }));
+            add(f(TITRELLA_NOOP("Working", "no value: %1"), { soluteWeightReason() }));
             return;
         }
         const TMoleculeAtoms &atoms = m_solute.Atoms;
@@ -323,7 +263,7 @@ private:
             const double share
                 = double(entry.Count) * RoundToDecimals(element->AtomicMass, m_settings.AtomDecimals) / weight * 100;
             add(cat({ entry.Symbol, ": ", std::to_string(entry.Count), " × ", massText(element->AtomicMass), " / ",
-                m_shown.text(SoluteMolWeight), " × 100 = ", number(share), " %" }));
+                weightText(weight), " × 100 = ", number(share), " %" }));
         }
     }
 
@@ -332,50 +272,61 @@ private:
         const bool badCharacter = std::any_of(m_shown.messages.begin(), m_shown.messages.end(),
             [](const TShowMessage *message) { return message->Caption == "Molecule error"; });
         if (badCharacter) {
-            add(cat({ "Solute formula ", m_solute.Shown, ": Compute stopped here with the message \"",
-                m_shown.messages.back()->Text, "\"; a formula holds only letters, digits, ( ) and [ ]" }));
+            add(f(TITRELLA_NOOP("Working",
+                      "Solute formula %1: Compute stopped here with the message \"%2\"; a formula holds only "
+                      "letters, digits, ( ) and [ ]"),
+                { m_solute.Shown, m_shown.messages.back()->Text }));
         } else {
-            add(cat({ "Solute formula ", m_solute.Shown, ": Compute stopped here because ",
-                m_solute.zeroReason(m_elements), "; it cleared the normality and disabled it" }));
+            add(f(TITRELLA_NOOP("Working",
+                      "Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it"),
+                { m_solute.Shown, m_solute.zeroReason(m_elements) }));
         }
         std::string written;
-        for (std::size_t i = 0; i < FieldCount; ++i) {
-            if (m_shown.texts[i])
-                written += cat({ written.empty() ? "" : ", ", ResultFields[i].Caption });
+        for (const TResultFieldRow &row : ResultFields) {
+            if (m_shown.wrote(row.Field))
+                written += cat({ written.empty() ? "" : ", ", caption(row.Field) });
         }
-        add(cat({ "Written by this press: ", written, "; every other result field keeps its value from before" }));
+        add(f(
+            TITRELLA_NOOP("Working", "Written by this press: %1; every other result field keeps its value from before"),
+            { written }));
     }
 
     bool kindUsesWeight() const { return m_kind == QuantityKind::Mass || m_kind == QuantityKind::Volume; }
 
+    std::string weightReason(
+        double weight, const Molecule &molecule, const char *noValue, const char *zero, const char *zeroBecause) const
+    {
+        if (!std::isfinite(weight))
+            return t(noValue);
+        const std::string reason = molecule.zeroReason(m_elements);
+        return reason.empty() ? t(zero) : f(zeroBecause, { reason });
+    }
     std::string soluteWeightReason() const
     {
-        if (!std::isfinite(m_values.SoluteMolWeight))
-            return "the solute's molecular weight has no value";
-        const std::string reason = m_solute.zeroReason(m_elements);
-        return reason.empty() ? std::string("the solute's molecular weight is 0")
-                              : cat({ "the solute's molecular weight is 0 because ", reason });
+        return weightReason(m_values.SoluteMolWeight, m_solute,
+            TITRELLA_NOOP("Working", "the solute's molecular weight has no value"),
+            TITRELLA_NOOP("Working", "the solute's molecular weight is 0"),
+            TITRELLA_NOOP("Working", "the solute's molecular weight is 0 because %1"));
     }
-
     std::string solventWeightReason() const
     {
-        if (!std::isfinite(m_values.SolventMolWeight))
-            return "the solvent's molecular weight has no value";
-        const std::string reason = m_solvent.zeroReason(m_elements);
-        return reason.empty() ? std::string("the solvent's molecular weight is 0")
-                              : cat({ "the solvent's molecular weight is 0 because ", reason });
+        return weightReason(m_values.SolventMolWeight, m_solvent,
+            TITRELLA_NOOP("Working", "the solvent's molecular weight has no value"),
+            TITRELLA_NOOP("Working", "the solvent's molecular weight is 0"),
+            TITRELLA_NOOP("Working", "the solvent's molecular weight is 0 because %1"));
     }
 
     // Why a result has no value: the first missing number it depends on.
     std::string emptyReason(ResultField result) const
     {
         if (result == VolPercent && !KindRow(m_kind).ReadsDensity)
-            return "the quantity is not a volume";
+            return t(TITRELLA_NOOP("Working", "the quantity is not a volume"));
         if (result == Normality) {
             if (m_input.SoluteTypeIndex == 0)
-                return "the characteristic is none; only acids and bases have a normality";
+                return t(TITRELLA_NOOP("Working", "the characteristic is none; only acids and bases have a normality"));
             if (AcidBaseGroups(m_input.SoluteTypeText, plainSolute()) == 0)
-                return cat({ "no ", m_input.SoluteTypeText, " group is recognised in ", m_solute.Shown });
+                return f(TITRELLA_NOOP("Working", "no %1 group is recognised in %2"),
+                    { m_input.SoluteTypeText, m_solute.Shown });
         }
         const bool soluteWeightKnown = m_values.SoluteMolWeight != 0.0 && std::isfinite(m_values.SoluteMolWeight);
         const bool needsSoluteWeight = result == Concentration || result == SoluteMass || result == MassPercent
@@ -389,126 +340,19 @@ private:
         if ((result == QtySolvent || result == MolFractSolute || result == MolPercent) && !solventWeightKnown)
             return solventWeightReason();
         if (result == Molality && m_values.SolventMass == 0.0)
-            return cat({ "the solvent mass is 0 g after rounding to ", decimalsText(m_settings.DensityDecimals) });
-        return "the numbers on the way are too large or too small for one";
+            return f(TITRELLA_NOOP("Working", "the solvent mass is 0 g after rounding to %1"),
+                { decimalsText(m_settings.DensityDecimals) });
+        return t(TITRELLA_NOOP("Working", "the numbers on the way are too large or too small for one"));
     }
 
     std::string plainSolute() const { return SubscriptsToDigits(m_input.SoluteFormula); }
-
-    // "= <base value> <base unit>", and the field's text when it shows another unit.
-    std::string inUnit(double base, std::string_view baseUnit, ResultField result, std::string_view unit) const
-    {
-        std::string text = cat({ number(base), " ", baseUnit });
-        if (unit != baseUnit || text != field(result, unit))
-            text += cat({ " = ", field(result, unit) });
-        return text;
-    }
-
-    std::string resultLine(ResultField result) const
-    {
-        if (m_shown.text(result).empty())
-            return cat({ caption(result), ": no value: ", emptyReason(result) });
-        const std::string solute = amount(QtySolute, UnitLabel::QtySolute);
-        const std::string solvent = amount(QtySolvent, UnitLabel::QtySolvent);
-        const std::string_view head = caption(result);
-        switch (result) {
-        case QtySolute:
-            return cat({ head, " = molarity × solution volume = ", field(Molarity, "M"), " × ", volume(), " = ",
-                inUnit(m_values.SoluteMoles, "mol", result, m_shown.unit(UnitLabel::QtySolute)) });
-        case QtySolvent:
-            return cat({ head, " = mass of solvent / molecular weight of solvent = ", solventGrams(), " / ",
-                field(SolventMolWeight, "g/mol"), " = ",
-                inUnit(m_values.SolventMoles, "mol", result, m_shown.unit(UnitLabel::QtySolvent)) });
-        case SoluteMass:
-            return cat({ head, " = concentration × solution volume = ", concentration(), " × ", volume(), " = ",
-                inUnit(m_values.SoluteMass, "g", result, m_shown.unit(UnitLabel::SoluteMass)) });
-        case SolventMass: {
-            std::string line = cat(
-                { head, " = density × volume × 1000 ml/L in g rounded to ", decimalsText(m_settings.DensityDecimals),
-                    " = ", typed(m_input.SolventDensity, "g/ml"), " × ", volume(), " × 1000 ml/L = ", solventGrams() });
-            const std::string shown = amount(SolventMass, UnitLabel::SolventMass);
-            if (shown != solventGrams())
-                line += cat({ " = ", shown });
-            return line;
-        }
-        case MolFractSolute:
-            return cat({ head, " = amount of solute / (amount of solute + amount of solvent) = ", solute, " / (",
-                solute, " + ", solvent, ") = ", field(result) });
-        case Concentration: {
-            const std::string_view unit = ConcentrationUnitName(m_input.ConcentrationUnitIndex);
-            return cat({ head, " = molarity × molecular weight of solute = ", field(Molarity, "M"), " × ",
-                soluteWeight(), " = ", inUnit(m_values.SolutionConcentration, "g/L", result, unit) });
-        }
-        case Molarity:
-            return molarityLine();
-        case Molality:
-            return cat({ head, " = amount of solute / mass of solvent = ", solute, " / ",
-                number(m_values.SolventMass / 1000, plus(m_settings.DensityDecimals, 3)),
-                " kg = ", field(result, "m") });
-        case Normality:
-            return cat({ head, " = ", m_input.SoluteTypeText,
-                " groups × molarity = ", std::to_string(AcidBaseGroups(m_input.SoluteTypeText, plainSolute())), " × ",
-                field(Molarity, "M"), " = ", field(result, "N") });
-        case MolPercent:
-            return cat({ head, " = 100 × amount of solute / (amount of solute + amount of solvent) = 100 × ", solute,
-                " / (", solute, " + ", solvent, ") = ", field(result, "%") });
-        case MassPercent: {
-            const std::string mass = amount(SoluteMass, UnitLabel::SoluteMass);
-            return cat({ head, " = mass of solute / (mass of solute + mass of solvent) × 100 = ", mass, " / (", mass,
-                " + ", solventGrams(), ") × 100 = ", field(result, "%") });
-        }
-        case VolPercent: {
-            const std::string litres = number(m_values.SoluteQuantity, plus(m_settings.ResultDecimals, 3)) + " L";
-            return cat({ head, " = solute volume / (solute volume + solvent volume) × 100 = ", litres, " / (", litres,
-                " + ", volume(), ") × 100 = ", field(result, "%") });
-        }
-        case MassVolPercent: {
-            const std::string grams = number(m_values.SolutionConcentration) + " g/L";
-            if (m_settings.MassVolumeUnit == "mg/dl")
-                return cat({ head, " = mg of solute per 100 ml of solution = concentration × 1000 / 10 = ", grams,
-                    " × 1000 / 10 = ", field(result, "%") });
-            return cat({ head, " = g of solute per 100 ml of solution = concentration / 10 = ", grams,
-                " / 10 = ", field(result, "%") });
-        }
-        case SolventMolWeight:
-        case SoluteMolWeight:
-            break;
-        }
-        return {};
-    }
-
-    std::string concentration() const
-    {
-        return field(Concentration, ConcentrationUnitName(m_input.ConcentrationUnitIndex));
-    }
-
-    std::string molarityLine() const
-    {
-        const std::string quantity = typed(m_input.SoluteQty, QuantityUnitName(m_kind, m_input.SoluteUnitIndex));
-        const std::string shown = field(Molarity, "M");
-        switch (m_kind) {
-        case QuantityKind::MolQuantity:
-            return cat({ "Molarity = amount of solute / solution volume = ", quantity, " / ", volume(), " = ", shown });
-        case QuantityKind::Mass:
-            return cat({ "Molarity = mass of solute / molecular weight of solute / solution volume = ", quantity, " / ",
-                soluteWeight(), " / ", volume(), " = ", shown });
-        case QuantityKind::Volume:
-            return cat({ "Molarity = solute volume × solute density / molecular weight of solute / solution volume "
-                         "= ",
-                quantity, " × ", typed(m_input.SoluteDensity, "g/ml"), " / ", soluteWeight(), " / ", volume(), " = ",
-                shown });
-        case QuantityKind::Molarity:
-            break;
-        }
-        return cat({ "Molarity = the molarity given = ", shown });
-    }
 
     void messages()
     {
         if (m_shown.messages.empty())
             return;
         blank();
-        add("Messages of this press");
+        add(t(TITRELLA_NOOP("Working", "Messages of this press")));
         for (const TShowMessage *message : m_shown.messages)
             add(cat({ message->Caption, ": ", message->Text }));
     }
@@ -516,18 +360,14 @@ private:
     void assumptions()
     {
         blank();
-        add(cat({ "Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume "
-                  "percentage takes solute and solvent volume together); the solvent mass is rounded in g to ",
-            decimalsText(m_settings.DensityDecimals), " before it is used" }));
+        add(f(TITRELLA_NOOP("Working",
+                  "Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume "
+                  "percentage takes solute and solvent volume together); the solvent mass is rounded in g to %1 "
+                  "before it is used"),
+            { decimalsText(m_settings.DensityDecimals) }));
     }
 
-    const TComputePress &m_press;
-    const TConcentrationInput &m_input;
-    const TConcentrationSettings &m_settings;
-    const TSolutionValues &m_values;
     const TElements &m_elements;
-    const Shown m_shown;
-    const QuantityKind m_kind;
     const Molecule m_solute;
     const Molecule m_solvent;
     std::vector<std::string> m_lines;
@@ -535,7 +375,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> ExplainConcentration(const TComputePress &press, const TElements &elements)
+std::vector<std::string> ExplainConcentration(
+    const TComputePress &press, const TElements &elements, const Translator &translator)
 {
-    return Explanation(press, elements).lines();
+    return Explanation(press, elements, translator).lines();
 }

@@ -2,12 +2,14 @@
 
 #include "calc/press.h"
 #include "chemdata/tables.h"
+#include "text/translate.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-inline constexpr std::string_view WorkingBeforeCompute = "Press Compute to see here how each result comes about.";
+inline constexpr std::string_view WorkingBeforeCompute
+    = TITRELLA_NOOP("Working", "Press Compute to see here how each result comes about.");
 
 // How each result of the press came about, one line of text each, with the
 // numbers the window shows (the texts of its fields) and the working values
@@ -21,4 +23,5 @@ inline constexpr std::string_view WorkingBeforeCompute = "Press Compute to see h
 //
 // A press that stopped at a message says how far it came, the message, and
 // that the fields it did not write keep their earlier values.
-std::vector<std::string> ExplainConcentration(const TComputePress &press, const TElements &elements);
+std::vector<std::string> ExplainConcentration(
+    const TComputePress &press, const TElements &elements, const Translator &translator = NoTranslation());

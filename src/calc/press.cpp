@@ -5,7 +5,7 @@
 #include <variant>
 
 const TComputePress &TPressRecord::press(const TConcentrationInput &input, const TConcentrationSettings &settings,
-    const TElements &elements, const NumberFormat &format)
+    const TElements &elements, const NumberFormat &format, const TPressOptions &options)
 {
     TComputePress &press = m_last.emplace(TComputePress { input, settings, format, {}, {}, {} });
     m_lastWroteConcentration = false;
@@ -30,7 +30,7 @@ const TComputePress &TPressRecord::press(const TConcentrationInput &input, const
         }
     }
     if (wroteResults)
-        m_resultsFrom = Source { input, settings };
+        m_resultsFrom = TResultsSource { input, settings, options };
     return press;
 }
 

@@ -19,6 +19,22 @@ struct TComputePress {
     std::string ReadError; // the number reader's message when a field held no number; then Output is empty
 };
 
+// The options of the moment that Compute does not read but a record of the
+// press names: whether water's density was taken as 1.
+struct TPressOptions {
+    bool WaterDensityOne = true;
+
+    bool operator==(const TPressOptions &) const = default;
+};
+
+// What the results on the screen came from: the inputs, settings and options
+// of the last press that wrote any of them.
+struct TResultsSource {
+    TConcentrationInput Input;
+    TConcentrationSettings Settings;
+    TPressOptions Options;
+};
+
 // What the main window keeps from one press to the next: the last press (for
 // the working), the working values, what the results on the screen came from
 // and the press that wrote the concentration on the screen.
@@ -27,10 +43,15 @@ public:
     // Computes and keeps the press. A field that holds no number throws
     // ConvertError, as Compute does, after the press is kept with its message.
     const TComputePress &press(const TConcentrationInput &input, const TConcentrationSettings &settings,
-        const TElements &elements, const NumberFormat &format);
+        const TElements &elements, const NumberFormat &format, const TPressOptions &options = {});
 
     // The last press, made or stopped; none before the first.
     const std::optional<TComputePress> &lastPress() const { return m_last; }
+
+    // The press that wrote the results on the screen: the inputs a record of
+    // them pairs with, never fields edited since nor those of a press that
+    // stopped before writing any result; none before the first such press.
+    const std::optional<TResultsSource> &resultsFrom() const { return m_resultsFrom; }
 
     // Whether the results on the screen are out of date: a press wrote some,
     // and what Compute would read now differs from what they came from. The
@@ -45,10 +66,6 @@ public:
     std::optional<std::string> changeConcentrationUnit(int unitIndex);
 
 private:
-    struct Source {
-        TConcentrationInput Input;
-        TConcentrationSettings Settings;
-    };
     struct ShownConcentration {
         double GramsPerLitre;
         std::int32_t Decimals;
@@ -58,6 +75,6 @@ private:
     std::optional<TComputePress> m_last;
     bool m_lastWroteConcentration = false;
     TSolutionValues m_values;
-    std::optional<Source> m_resultsFrom;
+    std::optional<TResultsSource> m_resultsFrom;
     std::optional<ShownConcentration> m_concentration;
 };

@@ -1,28 +1,46 @@
 #include "calc/resultstable.h"
 
-#include <map>
+#include <algorithm>
 #include <string_view>
 
 namespace {
 
-enum class Side { Solute, Solvent, Result };
+std::string tr(const Translator &translator, const char *text)
+{
+    return translator.localized("Copy", text);
+}
 
-struct SidedRow {
-    TResultRow Row;
-    Side On;
+// The accessible names of the result fields, by ResultField.
+constexpr std::array<const char *, ResultFieldCount> ResultNames = {
+    TITRELLA_NOOP("Copy", "Molecular weight of the solvent (result)"),
+    TITRELLA_NOOP("Copy", "Molecular weight of the solute (result)"),
+    TITRELLA_NOOP("Copy", "Mass of solvent (result)"),
+    TITRELLA_NOOP("Copy", "Mass of solute (result)"),
+    TITRELLA_NOOP("Copy", "Quantity of solute (result)"),
+    TITRELLA_NOOP("Copy", "Quantity of solvent (result)"),
+    TITRELLA_NOOP("Copy", "Molarity (result)"),
+    TITRELLA_NOOP("Copy", "Molality (result)"),
+    TITRELLA_NOOP("Copy", "Concentration (result)"),
+    TITRELLA_NOOP("Copy", "Mole fraction of the solute (result)"),
+    TITRELLA_NOOP("Copy", "Mole percentage (result)"),
+    TITRELLA_NOOP("Copy", "Mass percentage (result)"),
+    TITRELLA_NOOP("Copy", "Volume percentage (result)"),
+    TITRELLA_NOOP("Copy", "Mass-volume percentage (result)"),
+    TITRELLA_NOOP("Copy", "Normality (result)"),
 };
 
-std::string_view sideName(Side side)
-{
-    return side == Side::Solute ? "solute" : side == Side::Solvent ? "solvent" : "result";
-}
+// The entries of the "Quantity is" list, in QuantityKind order.
+constexpr std::array<const char *, QuantityKindCount> KindTexts = {
+    TITRELLA_NOOP("Copy", "molarity"),
+    TITRELLA_NOOP("Copy", "mol quantity"),
+    TITRELLA_NOOP("Copy", "mass (weight)"),
+    TITRELLA_NOOP("Copy", "volume"),
+};
 
 std::string cell(std::string text)
 {
-    for (char &c : text) {
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    }
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
     return text;
 }
 
@@ -45,67 +63,157 @@ void appendEscaped(std::string &html, std::string_view text)
     }
 }
 
+void appendCell(std::string &html, std::string_view tag, std::string_view attributes, std::string_view text)
+{
+    html += '<';
+    html += tag;
+    html += attributes;
+    html += '>';
+    appendEscaped(html, text);
+    html += "</";
+    html += tag;
+    html += '>';
+}
+
+constexpr std::string_view Grey = " style=\"color:gray\"";
+
 } // namespace
 
-TResultsTable ResultsTable(const TShownWindow &window)
+bool TResultsTable::anyOutOfDate() const
 {
-    std::vector<SidedRow> rows;
-    auto add = [&rows](const TShownField &field, Side side) {
-        rows.push_back({ { field.Caption, field.Text, field.Unit }, side });
-    };
-    add(window.SoluteType, Side::Solute);
-    add(window.SoluteFormula, Side::Solute);
-    add(window.SoluteKind, Side::Solute);
-    add(window.SoluteQuantity, Side::Solute);
-    if (KindRow(window.Kind).ReadsDensity)
-        add(window.SoluteDensity, Side::Solute);
-    add(window.FormulasListed ? window.SolventField : window.SolventList, Side::Solvent);
-    add(window.FormulasListed ? window.SolventList : window.SolventField, Side::Solvent);
-    add(window.SolventDensity, Side::Solvent);
-    add(window.SolventVolume, Side::Solvent);
-    for (const ResultField field : ResultsInWindowOrder) {
-        add(window.Results[std::size_t(field)], Side::Result);
-        if (field == ResultField::Normality)
-            rows.back().Row.Name = "Normality"; // the window's label misspells it
-    }
-    add(window.Results[std::size_t(ResultField::SoluteMolWeight)], Side::Solute);
-    add(window.Results[std::size_t(ResultField::SolventMolWeight)], Side::Solvent);
+    return std::any_of(Rows.begin(), Rows.end(), [](const TResultRow &row) { return row.OutOfDate; });
+}
 
-    std::map<std::string, int> uses;
-    for (const SidedRow &row : rows)
-        ++uses[row.Row.Name];
+TResultsTable ResultsTable(const TResultsSource &source, const TShownResults &shown, const Translator &translator)
+{
+    const TConcentrationInput &in = source.Input;
+    const bool custom = in.SolventIsCustom;
+    const bool formulasListed = source.Settings.UseFormulas;
+    const std::string solventName = custom ? std::string() : formulasListed ? in.SolventName : in.SolventListText;
+    const std::string solventFormula = custom || !formulasListed ? in.SolventName : in.SolventListText;
+    const bool readsDensity = KindRow(in.SoluteKind).ReadsDensity;
+
     TResultsTable table;
-    table.Heading = window.SoluteFormula.Text + " in " + window.SolventList.Text;
-    table.Rows.reserve(rows.size());
-    for (SidedRow &row : rows) {
-        if (uses[row.Row.Name] > 1)
-            row.Row.Name += " (" + std::string(sideName(row.On)) + ")";
-        table.Rows.push_back(std::move(row.Row));
-    }
+    std::vector<TResultRow> &rows = table.Rows;
+    rows.reserve(9 + ResultFieldCount);
+    auto input = [&](const char *name, std::string value, std::string unit = {}) {
+        const bool hasUnit = !unit.empty();
+        rows.push_back({ tr(translator, name), std::move(value), std::move(unit), hasUnit, false });
+    };
+    input(TITRELLA_NOOP("Copy", "Solute characteristic"), in.SoluteTypeText);
+    input(TITRELLA_NOOP("Copy", "Solute formula"), in.SoluteFormula);
+    input(TITRELLA_NOOP("Copy", "Solute density"), readsDensity ? in.SoluteDensity : std::string(), "g/ml");
+    input(TITRELLA_NOOP("Copy", "Solute quantity is"), tr(translator, KindTexts[std::size_t(in.SoluteKind)]));
+    input(TITRELLA_NOOP("Copy", "Solute quantity"), in.SoluteQty,
+        std::string(QuantityUnitName(in.SoluteKind, in.SoluteUnitIndex)));
+    input(TITRELLA_NOOP("Copy", "Solvent name"), solventName);
+    input(TITRELLA_NOOP("Copy", "Solvent formula"), solventFormula);
+    input(TITRELLA_NOOP("Copy", "Solvent density"), in.SolventDensity, "g/ml");
+    input(TITRELLA_NOOP("Copy", "Solvent volume"), in.SolventVolume, "L");
+
+    auto result = [&](ResultField field) {
+        const TShownResult &field_ = shown[std::size_t(field)];
+        std::string unit = field_.Unit;
+        if (field == ResultField::SoluteMolWeight || field == ResultField::SolventMolWeight)
+            unit = "g/mol";
+        else if (field == ResultField::MassVolPercent && source.Settings.MassVolumeUnit == "mg/dl")
+            unit = "mg/100 ml"; // the label keeps its "%"
+        rows.push_back({ tr(translator, ResultNames[std::size_t(field)]), field_.Text, std::move(unit),
+            field != ResultField::MolFractSolute, field_.OutOfDate });
+    };
+    for (const ResultField field : ResultsInWindowOrder)
+        result(field);
+    result(ResultField::SoluteMolWeight);
+    result(ResultField::SolventMolWeight);
+
+    std::string solvent = custom ? in.SolventName : solventName;
+    if (solvent.empty())
+        solvent = tr(translator, TITRELLA_NOOP("Copy", "custom solvent"));
+    table.Heading = FillIn(tr(translator, TITRELLA_NOOP("Copy", "%1 in %2")), { in.SoluteFormula, solvent });
     return table;
 }
 
-std::string ResultsPlainText(const TResultsTable &table)
+std::string ResultsPlainText(const TResultsTable &table, const Translator &translator)
 {
-    std::string text = cell(table.Heading) + "\t\t\n";
-    for (const TResultRow &row : table.Rows)
-        text += cell(row.Name) + '\t' + cell(row.Value) + '\t' + cell(row.Unit) + '\n';
+    std::string text = cell(table.Heading) + "\t\t";
+    if (table.anyOutOfDate())
+        text += '\t' + cell(tr(translator, TITRELLA_NOOP("Copy", "(out of date)")));
+    text += '\n';
+    const std::string outOfDate = cell(tr(translator, TITRELLA_NOOP("Copy", "out of date")));
+    for (const TResultRow &row : table.Rows) {
+        text += cell(row.Name) + '\t' + cell(row.Value) + '\t' + cell(row.Unit);
+        if (row.OutOfDate)
+            text += '\t' + outOfDate;
+        text += '\n';
+    }
     return text;
 }
 
-std::string ResultsHtml(const TResultsTable &table)
+std::string ResultsHtml(const TResultsTable &table, const Translator &translator)
 {
-    std::string html = "<meta charset=\"utf-8\"><table>\n<tr><th colspan=\"3\" align=\"left\">";
-    appendEscaped(html, table.Heading);
-    html += "</th></tr>\n";
+    const bool fourColumns = table.anyOutOfDate();
+    std::string html = "<meta charset=\"utf-8\"><table>\n<tr>";
+    appendCell(html, "th", " colspan=\"3\" align=\"left\"", table.Heading);
+    if (fourColumns) {
+        appendCell(html, "th", std::string(" align=\"left\"") + std::string(Grey),
+            tr(translator, TITRELLA_NOOP("Copy", "(out of date)")));
+    }
+    html += "</tr>\n";
+    const std::string outOfDate = tr(translator, TITRELLA_NOOP("Copy", "out of date"));
     for (const TResultRow &row : table.Rows) {
-        html += "<tr><td>";
-        appendEscaped(html, row.Name);
-        html += "</td><td align=\"right\">";
-        appendEscaped(html, row.Value);
-        html += "</td><td>";
-        appendEscaped(html, row.Unit);
-        html += "</td></tr>\n";
+        html += "<tr>";
+        appendCell(html, "td", "", row.Name);
+        appendCell(html, "td", " align=\"right\"", row.Value);
+        appendCell(html, "td", "", row.Unit);
+        if (fourColumns)
+            appendCell(html, "td", row.OutOfDate ? Grey : std::string_view(), row.OutOfDate ? outOfDate : "");
+        html += "</tr>\n";
     }
     return html + "</table>\n";
+}
+
+TResultsLine ResultsLine(
+    const TResultsTable &table, const TResultsSource &source, std::string_view dateTime, const Translator &translator)
+{
+    TResultsLine line;
+    auto column = [&line](std::string name, std::string value) {
+        line.Names.push_back(std::move(name));
+        line.Values.push_back(std::move(value));
+    };
+    column(tr(translator, TITRELLA_NOOP("Copy", "Date and time")), std::string(dateTime));
+    column(tr(translator, TITRELLA_NOOP("Copy", "Atomic-mass decimals")), std::to_string(source.Settings.AtomDecimals));
+    column(tr(translator, TITRELLA_NOOP("Copy", "Density decimals")), std::to_string(source.Settings.DensityDecimals));
+    column(tr(translator, TITRELLA_NOOP("Copy", "H₂O density = 1")),
+        tr(translator, source.Options.WaterDensityOne ? TITRELLA_NOOP("Copy", "on") : TITRELLA_NOOP("Copy", "off")));
+    const std::string unit = tr(translator, TITRELLA_NOOP("Copy", "unit"));
+    for (const TResultRow &row : table.Rows) {
+        column(row.Name, row.Value);
+        if (row.HasUnit)
+            column(unit, row.Unit);
+    }
+    column(tr(translator, TITRELLA_NOOP("Copy", "Out of date")),
+        table.anyOutOfDate() ? tr(translator, TITRELLA_NOOP("Copy", "out of date")) : std::string());
+    return line;
+}
+
+std::string ResultsLinePlainText(const TResultsLine &line)
+{
+    std::string text;
+    for (const std::vector<std::string> *cells : { &line.Names, &line.Values }) {
+        for (std::size_t i = 0; i < cells->size(); ++i)
+            text += (i == 0 ? "" : "\t") + cell((*cells)[i]);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string ResultsLineHtml(const TResultsLine &line)
+{
+    std::string html = "<meta charset=\"utf-8\"><table>\n<tr>";
+    for (const std::string &name : line.Names)
+        appendCell(html, "th", " align=\"left\"", name);
+    html += "</tr>\n<tr>";
+    for (const std::string &value : line.Values)
+        appendCell(html, "td", "", value);
+    return html + "</tr>\n</table>\n";
 }

@@ -1,57 +1,75 @@
 #pragma once
 
-#include "calc/compute.h"
+#include "calc/press.h"
+#include "text/translate.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-// One control of the window as it shows: its caption, its text and the unit
-// label beside it.
-struct TShownField {
-    std::string Caption;
+// One result field as the window shows it: its text, the unit label or unit
+// list beside it, and whether it is shown out of date.
+struct TShownResult {
     std::string Text;
     std::string Unit;
+    bool OutOfDate = false;
 };
-
-// What the window shows, read off its controls for "Copy results".
-struct TShownWindow {
-    TShownField SoluteType; // "Characteristic" and the list's text
-    TShownField SoluteFormula;
-    TShownField SoluteKind; // "Quantity is" and the list's text
-    TShownField SoluteQuantity; // caption, text, and the unit label or the unit list's text
-    TShownField SoluteDensity; // a row only while the quantity is a volume
-    QuantityKind Kind = QuantityKind::Molarity; // the choice of the "Quantity is" list
-    TShownField SolventList; // the solvent list: names, or formulas when FormulasListed
-    TShownField SolventField; // the field beside it: the other form
-    bool FormulasListed = false;
-    TShownField SolventDensity;
-    TShownField SolventVolume;
-    std::array<TShownField, std::size_t(ResultField::Normality) + 1> Results; // by ResultField
-};
+using TShownResults = std::array<TShownResult, ResultFieldCount>; // by ResultField
 
 struct TResultRow {
     std::string Name;
     std::string Value;
     std::string Unit;
+    bool HasUnit = false; // the row is a measure, even while its unit is empty
+    bool OutOfDate = false;
 };
 
 // The heading ("NaCl in water"), the inputs, the results in the window's
-// order and the two molecular weights, with the texts as shown. A caption
-// that two rows share gets its side: "Formula (solute)", "Formula (solvent)",
-// "Molarity (result)".
+// order and the two molecular weights. The same rows in the same order, with
+// the same names, whatever the quantity kind, the solvent list's form or the
+// state: each row is named by its field's accessible name in the default list
+// form ("Solute formula", "Solvent volume", "Molarity (result)"), and a field
+// that is unused has an empty value.
 struct TResultsTable {
     std::string Heading;
     std::vector<TResultRow> Rows;
+    bool anyOutOfDate() const;
 };
 
-TResultsTable ResultsTable(const TShownWindow &window);
+// The inputs come from the press that wrote the results (never fields edited
+// since), the results as the window shows them. The molecular weights carry
+// "g/mol"; the mass-volume percentage in mg per 100 ml says "mg/100 ml",
+// whatever its label shows. The heading names the solvent by its name, a
+// custom one by its typed formula ("custom solvent" when empty).
+TResultsTable ResultsTable(
+    const TResultsSource &source, const TShownResults &shown, const Translator &translator = NoTranslation());
 
 // One line a row, name<TAB>value<TAB>unit, the heading first in the name
-// column; tabs and line breaks inside a text become spaces.
-//   "NaCl in water\t\t\nCharacteristic\tnone\t\n...Molarity (result)\t5.3\tM\n..."
-std::string ResultsPlainText(const TResultsTable &table);
+// column; a row out of date has a fourth column "out of date", and then the
+// heading row ends with "(out of date)". Tabs and line breaks inside a text
+// become spaces.
+//   "NaCl in water\t\t\nSolute characteristic\tnone\t\n...Molarity (result)\t5.3\tM\n..."
+std::string ResultsPlainText(const TResultsTable &table, const Translator &translator = NoTranslation());
 
-// The same rows as an HTML table, the heading across its three columns;
-// &, < and > escaped.
-std::string ResultsHtml(const TResultsTable &table);
+// The same rows as an HTML table, the heading across its columns, the
+// out-of-date column greyed; &, < and > escaped.
+std::string ResultsHtml(const TResultsTable &table, const Translator &translator = NoTranslation());
+
+// The same table as one row, for collecting a day's solutions: a line of
+// column names and a line of values. The first columns are the date and time
+// and the settings of the press (atomic-mass decimals, density decimals,
+// "H₂O density = 1"), then each row's value, followed by a "unit" column for
+// the rows that have a unit, and last whether the results are out of date.
+// The names never change, so rows pasted under one heading make one table.
+struct TResultsLine {
+    std::vector<std::string> Names;
+    std::vector<std::string> Values;
+};
+TResultsLine ResultsLine(const TResultsTable &table, const TResultsSource &source, std::string_view dateTime,
+    const Translator &translator = NoTranslation());
+
+// The names and the values each as one tab-separated line.
+std::string ResultsLinePlainText(const TResultsLine &line);
+
+// The same as an HTML table of a heading row and a row of values.
+std::string ResultsLineHtml(const TResultsLine &line);

@@ -2,13 +2,18 @@
 
 #include "calc/resultstable.h"
 
+#include <string>
+
 namespace Ui {
 class TfSolutions;
 }
 
-// The inputs and results of the main window as it shows them: captions
-// without their mnemonic marks, texts, and unit labels or unit lists.
-TShownWindow ReadShownWindow(const Ui::TfSolutions &ui, bool formulasListed);
+// The result fields of the main window as it shows them: texts, unit labels
+// or unit lists, and whether each is out of date.
+TShownResults ReadShownResults(const Ui::TfSolutions &ui);
 
-// Puts the table on the clipboard twice: as tab-separated plain text and as HTML.
+// Puts a text on the clipboard twice: as plain text and as HTML.
+void PutOnClipboard(const std::string &plainText, const std::string &html);
+
+// Puts the table on the clipboard as tab-separated plain text and as HTML.
 void PutOnClipboard(const TResultsTable &table);

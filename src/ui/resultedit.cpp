@@ -78,6 +78,7 @@ void TResultEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->addSeparator();
     QAction *item = menu->addAction(QStringLiteral("Copy all results"));
     item->setObjectName(QStringLiteral("mResultContextCopyAll"));
+    item->setEnabled(m_copyAllEnabled);
     connect(item, &QAction::triggered, this, &TResultEdit::copyAllRequested);
     menu->popup(event->globalPos());
 }

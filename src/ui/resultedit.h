@@ -6,7 +6,8 @@
 // dark text that stays readable under a dark theme (a disabled one looks
 // disabled as usual). A result out of date shows its text in the
 // disabled-text colour and says so in its tooltip. Its context menu offers
-// "Copy all results" under the usual entries; the window does the copying.
+// "Copy all results" under the usual entries, enabled while the window has
+// results to copy; the window does the copying.
 class TResultEdit : public QLineEdit {
     Q_OBJECT
 
@@ -15,6 +16,8 @@ public:
 
     void setOutOfDate(bool outOfDate);
     bool isOutOfDate() const { return m_outOfDate; }
+
+    void setCopyAllEnabled(bool enabled) { m_copyAllEnabled = enabled; }
 
     // The width that shows the whole text: QLineEdit keeps two pixels on each
     // side of its text, and one for the cursor.
@@ -36,5 +39,6 @@ protected:
 
 private:
     bool m_outOfDate = false;
+    bool m_copyAllEnabled = true;
     QString m_definition; // the tooltip of a result up to date
 };

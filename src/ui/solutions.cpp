@@ -5,7 +5,6 @@
 #include "calc/explain.h"
 #include "captionkeys.h"
 #include "chemdata/solventlist.h"
-#include "copyresults.h"
 #include "dilutionwindow.h"
 #include "fieldgrid.h"
 #include "help.h"
@@ -16,7 +15,6 @@
 #include "text/errors.h"
 #include "text/roundedtext.h"
 #include "text/subscripts.h"
-#include "workingwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +63,11 @@ TfSolutions::TfSolutions(MessageReporter *messages, ErrorReport *errors, QWidget
     react(&TfSolutions::FormCreate);
 }
 
-TfSolutions::~TfSolutions() = default;
+// The focus can move while the children close, after the form is gone.
+TfSolutions::~TfSolutions()
+{
+    disconnect(qGuiApp, nullptr, this, nullptr);
+}
 
 void TfSolutions::styleFields()
 {
@@ -127,8 +129,6 @@ void TfSolutions::wireInputs()
             react(&TfSolutions::btConcentrationClick);
         });
     }
-    for (TResultEdit *result : m_resultFields)
-        connect(result, &TResultEdit::copyAllRequested, this, [this] { react(&TfSolutions::mEditCopyResultsClick); });
 }
 
 void TfSolutions::wireMenus()
@@ -158,8 +158,7 @@ void TfSolutions::wireMenus()
     connectItem(ui->mOptionsConc2, &TfSolutions::mOptionsConc2Click);
     connectItem(ui->mOptionsConc3, &TfSolutions::mOptionsConc3Click);
     connectItem(ui->mOptionsConcMVmg, &TfSolutions::mOptionsConcMVmgClick);
-    connectItem(ui->mEditCopyResults, &TfSolutions::mEditCopyResultsClick);
-    connectItem(ui->mToolsWorking, &TfSolutions::mToolsWorkingClick);
+    wireRecords();
     connectItem(ui->mToolsDilution, &TfSolutions::mToolsDilutionClick);
     connectItem(ui->mToolsPrepare, &TfSolutions::mToolsPrepareClick);
     connectItem(ui->mHelpHelp, &TfSolutions::mHelpHelpClick);
@@ -325,8 +324,10 @@ void TfSolutions::btConcentrationClick()
 {
     TConcentrationOutput output;
     try {
-        output
-            = m_presses.press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers()).Output;
+        output = m_presses
+                     .press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers(),
+                         TPressOptions { ui->mOptionsDensityH2O->isChecked() })
+                     .Output;
     } catch (const ConvertError &) {
         refreshWorking(); // the working tells where the press stopped
         throw; // to the error report
@@ -335,6 +336,7 @@ void TfSolutions::btConcentrationClick()
     for (const TWindowChange &change : output.Changes)
         std::visit([this](const auto &step) { play(step); }, change);
     describeUnits();
+    enableCopyItems();
 }
 
 void TfSolutions::play(const TShowResult &step)
@@ -528,30 +530,7 @@ void TfSolutions::mHelpAboutClick()
         MessageIcon::Information);
 }
 
-// Copy, working, dilution.
-
-void TfSolutions::mEditCopyResultsClick()
-{
-    PutOnClipboard(ResultsTable(ReadShownWindow(*ui, m_settings.UseFormulas)));
-}
-
-void TfSolutions::mToolsWorkingClick()
-{
-    if (!m_working)
-        m_working = new TfWorking(this);
-    m_working->showInFront();
-    refreshWorking();
-}
-
-void TfSolutions::refreshWorking()
-{
-    if (!m_working || !m_working->isVisible())
-        return;
-    if (m_presses.lastPress())
-        m_working->showLines(ExplainConcentration(*m_presses.lastPress(), Elements));
-    else
-        m_working->showLines({ std::string(WorkingBeforeCompute) });
-}
+// Dilution.
 
 void TfSolutions::mToolsDilutionClick()
 {

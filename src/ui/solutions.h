@@ -10,7 +10,11 @@
 //                            out of date, the concentration unit
 //   the options              Options > Solvents list, Atomic mass, Density, Calculation values
 //   help                     Help > Help, Help > About
-//   copy, working, dilution  Edit > Copy results, Tools > Show working, Tools > Dilution
+//   dilution                 Tools > Dilution
+//
+// solutionsrecords.cpp holds the reactions that take the results away: Edit >
+// Copy results, Copy results as one row, Tools > Show working, and what
+// decides which window's results they take.
 //
 // Elsewhere: the result fields (TResultEdit, resultedit.h), the grid's
 // helpers (fieldgrid.h), how the form is dressed and read (solutionsform.h),
@@ -41,6 +45,7 @@ class TfDilution;
 class TfHelp;
 class TfPrepare;
 class TfWorking;
+class TToolWindow;
 class TResultEdit;
 
 // The main window: solute and solvent inputs, the results, and the menus.
@@ -62,6 +67,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void childEvent(QChildEvent *event) override;
 
 private:
     // start and exit
@@ -124,12 +130,19 @@ private:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
-    // copy, working, dilution
-    void mEditCopyResultsClick();
-    void mToolsWorkingClick();
-    void refreshWorking();
+    // dilution and prepare
     void mToolsDilutionClick();
     void mToolsPrepareClick();
+
+    // copy and working (solutionsrecords.cpp)
+    void wireRecords();
+    void mEditCopyResultsClick();
+    void copyMainResults();
+    void mEditCopyResultsRowClick();
+    TToolWindow *activeToolWindow() const;
+    void enableCopyItems();
+    void mToolsWorkingClick();
+    void refreshWorking();
 
     std::unique_ptr<Ui::TfSolutions> ui;
     QtMessageReporter m_boxes;

@@ -44,6 +44,8 @@ TToolWindow::TToolWindow(QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    if (mainWindow)
+        addActions(mainWindow->actions());
 }
 
 TToolWindow::~TToolWindow() = default;

@@ -9,7 +9,9 @@
 // the system menu and a close box only; closing it (close box, its Close
 // button, Escape) only hides it, and it never ends the program. The main
 // window builds each on first use, as its child: it owns them, and they end
-// with it.
+// with it. The main window's own actions (those added to it with
+// QWidget::addAction: Copy results, Show working) reach their shortcuts from
+// every secondary window too.
 class TToolWindow : public QWidget {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ public:
     virtual std::vector<std::string> workingLines() const;
 
 signals:
-    // After each press of the window's Compute, refused or not.
+    // After each Compute of the window, so that the working follows it.
     void computed();
 
 protected:

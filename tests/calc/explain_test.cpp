@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ bool endsWith(const std::string &text, const std::string &end)
 bool startsWith(const std::string &text, const std::string &start)
 {
     return text.compare(0, start.size(), start) == 0;
+}
+
+// A result line ends with the field's text, or with its value and then the
+// field's text as "(shown as …)"; a note may follow after a comma.
+bool endsWithField(std::string line, const std::string &shown)
+{
+    if (const std::size_t note = line.rfind(", rounded to "); note != std::string::npos)
+        line.erase(note);
+    return endsWith(line, " = " + shown) || endsWith(line, "(shown as " + shown + ")");
 }
 
 TConcentrationInput acid(const char *type, const char *formula)
@@ -99,28 +109,35 @@ TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
                 "NaCl: Na 1 × 22.99 + Cl 1 × 35.45 = 58.44 g/mol",
                 "Molality = amount of solute / mass of solvent = 1.325 mol / 0.25 kg = 5.3 m",
                 "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.325 mol",
-                "Mass (solute) = concentration × solution volume = 309.732 g/L × 0.25 L = 77.433 g",
+                "Mass (solute) = amount of solute × molecular weight of solute = 1.325 mol × 58.44 g/mol = 77.433 g",
+                "Mass (solvent) = density × volume = 1 g/ml × 250 ml = 250 g, rounded to 2 decimals",
+                "Quantity (solvent) = mass of solvent / molecular weight of solvent = 250 g / 18.02 g/mol = 13.8735 "
+                "mol (shown as 13.873 mol)",
+                "Mole fraction = amount of solute / (amount of solute + amount of solvent) = 1.325 mol / (1.325 mol "
+                "+ 13.8735 mol) = 0.0871798 (shown as 0.087)",
                 "Molarity = the molarity given = 5.3 M",
                 "Mass percentage = mass of solute / (mass of solute + mass of solvent) × 100 = 77.433 g / (77.433 g "
-                "+ 250 g) × 100 = 23.649 %",
+                "+ 250 g) × 100 = 23.6485 % (shown as 23.649 %)",
                 "Normality: no value: the characteristic is none; only acids and bases have a normality",
                 "Volume percentage: no value: the quantity is not a volume" } },
         { "iodine in dichloromethane, the solvent mass in kg", iodine,
             { "CH₂Cl₂: C 1 × 12.01 + H 2 × 1.01 + Cl 2 × 35.45 = 84.93 g/mol", "I₂: I 2 × 126.90 = 253.8 g/mol",
-                "Mass (solvent) = density × volume × 1000 ml/L in g rounded to 2 decimals = 1.33 g/ml × 1 L × 1000 "
-                "ml/L = 1330 g = 1.33 kg",
+                "Mass (solvent) = density × volume = 1.33 g/ml × 1000 ml = 1330 g = 1.33 kg, rounded to 2 decimals",
+                "Mass (solute) = the mass given = 506.25 g",
                 "Molarity = mass of solute / molecular weight of solute / solution volume = 506.25 g / 253.8 g/mol / "
-                "1 L = 1.995 M",
-                "Molality = amount of solute / mass of solvent = 1.995 mol / 1.33 kg = 1.5 m" } },
+                "1 L = 1.99468 M (shown as 1.995 M)",
+                "Molality = amount of solute / mass of solvent = 1.99468 mol / 1.33 kg = 1.49976 m (shown as 1.5 "
+                "m)" } },
         { "phosphoric acid, three groups", acid("mineral acid", "H3PO4"),
             { "Last Compute: H₃PO₄ (mineral acid) in water", "H₃PO₄: H 3 × 1.01 + P 1 × 30.97 + O 4 × 16.00 = 98 g/mol",
                 "Normality = mineral acid groups × molarity = 3 × 0.5 M = 1.5 N" } },
         { "ethanol by volume", ethanol,
             { "CH₃CH₂OH: C 2 × 12.01 + O 1 × 16.00 + H 6 × 1.01 = 46.08 g/mol", "Solute density: 0.789 g/ml",
-                "Molarity = solute volume × solute density / molecular weight of solute / solution volume = 90 ml × "
-                "0.789 g/ml / 46.08 g/mol / 0.66 L = 2.335 M",
-                "Volume percentage = solute volume / (solute volume + solvent volume) × 100 = 0.09 L / (0.09 L + "
-                "0.66 L) × 100 = 12 %" } },
+                "Mass (solute) = solute volume × solute density = 90 ml × 0.789 g/ml = 71.01 g",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 71.01 g / 46.08 g/mol / "
+                "0.66 L = 2.33487 M (shown as 2.335 M)",
+                "Volume percentage = solute volume / (solute volume + solvent volume) × 100 = 90 ml / (90 ml + 660 "
+                "ml) × 100 = 12 %" } },
     };
     for (const Example &example : examples) {
         SCOPED_TRACE(example.tag);
@@ -153,14 +170,14 @@ TEST_F(Working, WorkedExamplesEndEachResultLineWithItsFieldsText)
                 EXPECT_TRUE(startsWith(*line, caption + ": no value: ")) << *line;
             } else {
                 const std::string unit = units.contains(field) ? " " + units.at(field) : "";
-                EXPECT_TRUE(endsWith(*line, " = " + text + unit)) << *line;
+                EXPECT_TRUE(endsWithField(*line, text + unit)) << *line;
             }
         }
         for (const ResultField weight : { SolventMolWeight, SoluteMolWeight }) {
-            const std::string end = " = " + shown.texts.at(weight) + " g/mol";
+            const std::string end = shown.texts.at(weight) + " g/mol";
             EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [&](const std::string &line) {
-                              return line.find(" × ") != std::string::npos && endsWith(line, end);
+                              return line.find(" × ") != std::string::npos && endsWithField(line, end);
                           }),
                 1)
                 << end;
@@ -190,19 +207,18 @@ TEST_F(Working, NumbersAreTheWindowsOwnUnderEverySetting)
         { "mg/L and mg/dl", milligrams, 1, {},
             { "Concentration = molarity × molecular weight of solute = 5.3 M × 58.44 g/mol = 309.732 g/L = 309732 "
               "mg/L",
-                "Mass (solute) = concentration × solution volume = 309732 mg/L × 0.25 L = 77.433 g",
-                "Mass-volume percent = mg of solute per 100 ml of solution = concentration × 1000 / 10 = 309.732 g/L "
-                "× 1000 / 10 = 30973.2 %" } },
+                "Mass-volume percent = mg of solute per 100 ml of solution = concentration × 100 = 309.732 g/L × 100 "
+                "= 30973.2 mg/100 ml" } },
         { "two result decimals: the tie 132.5 goes to 132", twoDecimals, 2, {},
-            { "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.32 mol",
-                "Na: 1 × 22.99 / 58.44 × 100 = 39.34 %" } },
+            { "Quantity (solute) = molarity × solution volume = 5.3 M × 0.25 L = 1.325 mol (shown as 1.32 mol)",
+                "Na: 1 × 22.99 / 58.44 × 100 = 39.3395 %" } },
         { "atomic masses as whole numbers", wholeMasses, 2, {},
             { "Molecular weights, from atomic masses rounded to whole numbers",
                 "NaCl: Na 1 × 23 + Cl 1 × 35 = 58 g/mol" } },
         { "regional comma", {}, 2, { ",", "." },
             { "H₂O: H 2 × 1,01 + O 1 × 16,00 = 18,02 g/mol",
-                "Molality = amount of solute / mass of solvent = 1,325 mol / 0,25 kg = 5,3 m",
-                "Solvent volume: 0,25 L" } },
+                "Molality = amount of solute / mass of solvent = 1,325 mol / 0,25 kg = 5,3 m", "Solvent volume: 0,25 L",
+                "Conversions: 0,25 L = 250 ml" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -223,13 +239,13 @@ TEST_F(Working, CompositionByMassSumsTo100)
         const char *formula;
         std::vector<std::string> shares;
     } cases[] = {
-        { "NaCl", { "Na: 1 × 22.99 / 58.44 × 100 = 39.339 %", "Cl: 1 × 35.45 / 58.44 × 100 = 60.661 %" } },
+        { "NaCl", { "Na: 1 × 22.99 / 58.44 × 100 = 39.3395 %", "Cl: 1 × 35.45 / 58.44 × 100 = 60.6605 %" } },
         { "H3PO4",
-            { "H: 3 × 1.01 / 98 × 100 = 3.092 %", "P: 1 × 30.97 / 98 × 100 = 31.602 %",
-                "O: 4 × 16.00 / 98 × 100 = 65.306 %" } },
+            { "H: 3 × 1.01 / 98 × 100 = 3.09184 %", "P: 1 × 30.97 / 98 × 100 = 31.602 %",
+                "O: 4 × 16.00 / 98 × 100 = 65.3061 %" } },
         { "[Co(NH3)6]Cl3",
-            { "Co: 1 × 58.93 / 267.52 × 100 = 22.028 %", "N: 6 × 14.01 / 267.52 × 100 = 31.422 %",
-                "H: 18 × 1.01 / 267.52 × 100 = 6.796 %", "Cl: 3 × 35.45 / 267.52 × 100 = 39.754 %" } },
+            { "Co: 1 × 58.93 / 267.52 × 100 = 22.0283 %", "N: 6 × 14.01 / 267.52 × 100 = 31.4219 %",
+                "H: 18 × 1.01 / 267.52 × 100 = 6.79575 %", "Cl: 3 × 35.45 / 267.52 × 100 = 39.754 %" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.formula);
@@ -368,6 +384,100 @@ TEST_F(Working, StoppedPressSaysHowFarItCameAndWhatKeepsItsValue)
         const bool results = std::find(lines.begin(), lines.end(), "Results, in the window's order") != lines.end();
         EXPECT_EQ(results, c.results);
     }
+}
+
+// The records a student checks by hand: every number put into a line is the
+// one worked with (at least 6 significant digits), in one unit system, a
+// typed quantity is given, and the field's rounding is said.
+TEST_F(Working, LinesHoldWhenCheckedWithACalculator)
+{
+    struct Case {
+        const char *tag;
+        TConcentrationInput input;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent; // parts no line may hold
+    };
+    auto unit = [](TConcentrationInput input, int position) {
+        input.SoluteUnitIndex = position;
+        return input;
+    };
+    TConcentrationInput thinDensity = InWater("NaCl", 0, "1", "0.3333");
+    thinDensity.SolventDensity = "0.7893";
+    const Case cases[] = {
+        { "12.5 g of copper sulphate pentahydrate in 0.5 L", InWater("CuSO4(H2O)5", 2, "12.5", "0.5"),
+            { "Conversions: 0.5 L = 500 ml",
+                "CuSO₄(H₂O)₅: Cu 1 × 63.55 + S 1 × 32.06 + H 10 × 1.01 + O 9 × 16.00 = 249.71 g/mol",
+                "Quantity (solute) = mass of solute / molecular weight of solute = 12.5 g / 249.71 g/mol = 0.0500581 "
+                "mol = 50.0581 mmol (shown as 50.058 mmol)",
+                "Mass (solute) = the mass given = 12.5 g",
+                "Concentration = molarity × molecular weight of solute = 0.100116 M × 249.71 g/mol = 25 g/L",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 12.5 g / 249.71 g/mol / "
+                "0.5 L = 0.100116 M (shown as 0.1 M)" },
+            { "0.1 M × 0.5 L", "50.058 mmol =" } },
+        { "a trace in mg: no rounded concentration times a volume", unit(InWater("NaCl", 2, "0.03", "0.01"), 0),
+            { "Conversions: 0.03 mg = 0.00003 g; 0.01 L = 10 ml", "Mass (solute) = the mass given = 0.03 mg",
+                "Quantity (solute) = mass of solute / molecular weight of solute = 0.00003 g / 58.44 g/mol = "
+                "5.13347E-7 mol = 0.000513347 mmol (shown as 0.001 mmol)",
+                "Concentration = molarity × molecular weight of solute = 0.0000513347 M × 58.44 g/mol = 0.003 g/L" },
+            { "g/L × ", "2.92E-5" } },
+        { "kilograms are turned into grams first", unit(InWater("NaCl", 2, "2", "3"), 2),
+            { "Conversions: 2 kg = 2000 g; 3 L = 3000 ml", "Mass (solute) = the mass given = 2 kg",
+                "Molarity = mass of solute / molecular weight of solute / solution volume = 2000 g / 58.44 g/mol / 3 "
+                "L = 11.4077 M (shown as 11.408 M)",
+                "Mass (solvent) = density × volume = 1 g/ml × 3000 ml = 3000 g = 3 kg, rounded to 2 decimals" },
+            { "2 kg /" } },
+        { "millimoles given, moles summed", unit(InWater("NaCl", 1, "25", "1"), 0),
+            { "Conversions: 25 mmol = 0.025 mol; 1 L = 1000 ml", "Quantity (solute) = the amount given = 25 mmol",
+                "Mole fraction = amount of solute / (amount of solute + amount of solvent) = 0.025 mol / (0.025 mol "
+                "+ 55.4939 mol) = 0.000450297 (shown as 4.50E-4)",
+                "Molarity = amount of solute / solution volume = 0.025 mol / 1 L = 0.025 M" },
+            { "25 mmol /", "mmol +" } },
+        { "moles given, shown in millimoles", InWater("NaCl", 1, "0.05", "0.5"),
+            { "Quantity (solute) = the amount given = 0.05 mol = 50 mmol" }, {} },
+        { "the solvent mass rounded in g", thinDensity,
+            { "Conversions: 0.3333 L = 333.3 ml",
+                "Mass (solvent) = density × volume = 0.7893 g/ml × 333.3 ml = 263.074 g ≈ 263.07 g, rounded to 2 "
+                "decimals",
+                "Quantity (solvent) = mass of solvent / molecular weight of solvent = 263.07 g / 18.02 g/mol = "
+                "14.5988 mol (shown as 14.599 mol)" },
+            { "1000 ml/L" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::vector<std::string> lines = explain(press(c.input));
+        const std::string text = all(lines);
+        SCOPED_TRACE(text);
+        for (const std::string &line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        for (const std::string &part : c.absent)
+            EXPECT_EQ(text.find(part), std::string::npos) << part;
+        // What a line says a field shows is its value rounded as the field rounds.
+        for (const std::string &line : lines) {
+            const std::size_t shownAs = line.find(" (shown as ");
+            if (shownAs == std::string::npos)
+                continue;
+            const std::size_t valueStart = line.rfind(" = ", shownAs) + 3;
+            const std::string value = line.substr(valueStart, line.find(' ', valueStart) - valueStart);
+            const std::string shown = line.substr(shownAs + 11, line.find_first_of(" )", shownAs + 11) - shownAs - 11);
+            const std::size_t point = value.find('.');
+            const double printed = point == std::string::npos ? 1 : std::pow(10.0, -double(value.size() - point - 1));
+            EXPECT_LE(std::fabs(TextToFloat(value, {}) - TextToFloat(shown, {})), 0.0005 + printed / 2 + 1e-12) << line;
+        }
+    }
+}
+
+TEST_F(Working, TextsGoThroughTheTranslator)
+{
+    // Brackets every text it is given, so that any text left out shows.
+    class Brackets final : public Translator {
+    public:
+        std::string localized(const char *, const char *text) const override { return "[" + std::string(text) + "]"; }
+    } brackets;
+    const std::vector<std::string> lines
+        = ExplainConcentration(press(InWater("NaCl", 2, "12.5", "0.5")), ShippedElements(), brackets);
+    EXPECT_EQ(lines.front(), "[Last Compute: [NaCl in water]]");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[[Mass (solute)] = the mass given = 12.5 g]"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[Results, in the window's order]"), lines.end());
 }
 
 } // namespace

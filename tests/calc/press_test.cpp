@@ -140,4 +140,48 @@ TEST_F(PressRecordTest, TheWorkingFollowsTheUnitOnlyOfThePressThatWroteIt)
     EXPECT_EQ(lastConcentrationWrite(), "");
 }
 
+// A record of the results pairs them with the inputs of the press that wrote
+// them: never fields edited since, nor a press that wrote none.
+TEST_F(PressRecordTest, ResultsComeFromThePressThatWroteThem)
+{
+    const TConcentrationInput quarter = InWater("NaCl", 0, "0.1", "0.25");
+    const TConcentrationInput half = with(quarter, [](auto &in) { in.SolventVolume = "0.5"; });
+    const TConcentrationInput unread = with(quarter, [](auto &in) { in.SoluteQty = "abc"; });
+    const TConcentrationInput refused = with(quarter, [](auto &in) { in.SoluteQty = "0"; });
+    const TConcentrationInput stopped = with(quarter, [](auto &in) { in.SoluteFormula = "2H2O"; });
+    TConcentrationSettings threeAtoms;
+    threeAtoms.AtomDecimals = 3;
+    struct Case {
+        const char *tag;
+        std::vector<std::pair<TConcentrationInput, TConcentrationSettings>> presses;
+        std::optional<std::string> formulaAndVolume; // of resultsFrom()
+        int atomDecimals = 2;
+    } cases[] = {
+        { "before any press", {}, std::nullopt },
+        { "a refused first press writes nothing", { { refused, {} } }, std::nullopt },
+        { "a full press", { { quarter, {} } }, "NaCl 0.25" },
+        { "then a field edited: the record asks nothing of the window", { { quarter, {} } }, "NaCl 0.25" },
+        { "then a read fault", { { quarter, {} }, { unread, {} } }, "NaCl 0.25" },
+        { "then a refusal", { { quarter, {} }, { refused, {} } }, "NaCl 0.25" },
+        { "then a press that stopped after writing a weight", { { quarter, {} }, { stopped, threeAtoms } }, "2H2O 0.25",
+            3 },
+        { "then a full press", { { quarter, {} }, { half, threeAtoms } }, "NaCl 0.5", 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        record = TPressRecord();
+        for (const auto &[input, settings] : c.presses)
+            press(input, settings);
+        const auto &from = record.resultsFrom();
+        ASSERT_EQ(from.has_value(), c.formulaAndVolume.has_value());
+        if (!from)
+            continue;
+        EXPECT_EQ(from->Input.SoluteFormula + " " + from->Input.SolventVolume, *c.formulaAndVolume);
+        EXPECT_EQ(from->Settings.AtomDecimals, c.atomDecimals);
+    }
+    record = TPressRecord();
+    record.press(quarter, {}, elements, NumberFormat {}, TPressOptions { false });
+    EXPECT_FALSE(record.resultsFrom()->Options.WaterDensityOne);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "dilutionwindow.h"
 #include "help.h"
 #include "preparewindow.h"
+#include "resultedit.h"
 #include "text/errors.h"
 #include "text/numberreader.h"
 #include "text/subscripts.h"
@@ -182,20 +183,30 @@ protected:
         QTest::keyClick(shown->findChild<QPlainTextEdit *>(QStringLiteral("edWorking")), Qt::Key_Escape);
     }
 
-    // One row a line with three cells, and the results as the fields show them.
+    // One row a line with three cells, a fourth where a result is out of
+    // date, and the results as the fields show them; nothing before a press
+    // has written results.
     void expectResultsOnClipboard()
     {
+        if (!item("mEditCopyResults")->isEnabled())
+            return;
+        if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() != window->windowHandle())
+            return; // a secondary window in front copies its own results
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        const bool volume = list("cobSoluteKind")->currentIndex() == 3;
-        ASSERT_EQ(lines.size(), (volume ? 26 : 25)) << "heading, inputs, results, weights and the last line break";
+        ASSERT_EQ(lines.size(), 26) << "heading, inputs, results, weights and the last line break";
         EXPECT_TRUE(lines.back().isEmpty());
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-            EXPECT_EQ(lines[i].count(QLatin1Char('\t')), 2) << lines[i].toStdString();
-        const qsizetype first = lines.size() - 1 - 15;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const qsizetype tabs = lines[i].count(QLatin1Char('\t'));
+            EXPECT_TRUE(tabs == 2 || (tabs == 3 && (i == 0 || lines[i].endsWith(QStringLiteral("\tout of date")))))
+                << lines[i].toStdString();
+        }
+        const qsizetype first = 10;
         for (std::size_t i = 0; i < ResultsInWindowOrder.size(); ++i) {
             const TResultFieldRow &row = ResultFieldRow(ResultsInWindowOrder[i]);
             const QStringList cells = lines[first + qsizetype(i)].split(QLatin1Char('\t'));
             EXPECT_EQ(cells.value(1), field(row.FieldName.data())->text()) << row.Caption;
+            EXPECT_EQ(cells.size() == 4, static_cast<TResultEdit *>(field(row.FieldName.data()))->isOutOfDate())
+                << row.Caption;
         }
     }
 
@@ -226,7 +237,9 @@ protected:
                 continue;
             }
             const QString end = line->mid(line->lastIndexOf(QStringLiteral(" = ")) + 3);
-            EXPECT_TRUE(end == text || end.startsWith(text + QLatin1Char(' ')))
+            const QString shownAs = QStringLiteral("(shown as ") + text;
+            EXPECT_TRUE(end == text || end.startsWith(text + QLatin1Char(' ')) || line->contains(shownAs + u' ')
+                || line->contains(shownAs + u')'))
                 << line->toStdString() << " | field shows " << text.toStdString();
         }
     }

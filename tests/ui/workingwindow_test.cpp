@@ -1,6 +1,7 @@
 #include "takeaway.h"
 
 #include "calc/explain.h"
+#include "toolwindow.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -153,6 +154,62 @@ TEST_F(WorkingWindow, ClosingTheMainWindowStillEndsTheEventLoop)
     QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(window->isVisible());
+}
+
+// A secondary window with a working of its own, one line per Compute.
+class ToolWithWorking : public TToolWindow {
+public:
+    explicit ToolWithWorking(QWidget *main)
+        : TToolWindow(main)
+    {
+    }
+    std::vector<std::string> workingLines() const override
+    {
+        if (m_computes == 0)
+            return {};
+        return { "Tool", "Computed " + std::to_string(m_computes) + " times" };
+    }
+    void compute()
+    {
+        ++m_computes;
+        emit computed();
+    }
+
+private:
+    int m_computes = 0;
+};
+
+TEST_F(WorkingWindow, ShowsASectionOfEverySecondaryWindowAndFollowsItsComputes)
+{
+    start();
+    enterTableSalt();
+    compute();
+    auto *tool = new ToolWithWorking(window.get());
+    tool->showInFront();
+    item("mToolsWorking")->trigger();
+    const QStringList alone = workingLines();
+    EXPECT_FALSE(alone.contains(QStringLiteral("Tool"))) << "a window with no working adds nothing";
+
+    tool->compute();
+    QStringList lines = workingLines();
+    ASSERT_EQ(lines.size(), alone.size() + 3);
+    EXPECT_EQ(lines.mid(0, alone.size()), alone) << "the main window's lines come first";
+    EXPECT_EQ(lines.mid(alone.size()),
+        (QStringList { QString(), QStringLiteral("Tool"), QStringLiteral("Computed 1 times") }));
+    tool->compute();
+    EXPECT_EQ(workingLines().back(), QStringLiteral("Computed 2 times"));
+
+    // The shortcuts of the main window reach it from the secondary window.
+    item("mToolsWorking")->trigger();
+    tool->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+    workingWindow()->close();
+    QTest::keyClick(tool, Qt::Key_F2);
+    EXPECT_TRUE(workingWindow()->isVisible());
+    type("edSoluteQty", QStringLiteral("2"));
+    compute();
+    EXPECT_EQ(lineStarting(QStringLiteral("Molarity =")), QStringLiteral("Molarity = the molarity given = 2 M"));
+    EXPECT_EQ(workingLines().back(), QStringLiteral("Computed 2 times"));
 }
 
 } // namespace
