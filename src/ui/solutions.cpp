@@ -8,6 +8,7 @@
 #include "dilutionwindow.h"
 #include "fieldgrid.h"
 #include "help.h"
+#include "language.h"
 #include "qttext.h"
 #include "resultedit.h"
 #include "solutionsform.h"
@@ -213,8 +214,8 @@ void TfSolutions::mFileExitClick()
 void TfSolutions::FillSolventList(
     const TSolvents &solvents, double density, std::int32_t listLength, std::int32_t decimals, bool formulasShown)
 {
-    ui->laSolventName1->setText(formulasShown ? QStringLiteral("Formula") : QStringLiteral("Name"));
-    ui->laSolventName2->setText(formulasShown ? QStringLiteral("Name") : QStringLiteral("Formula"));
+    ui->laSolventName1->setText(formulasShown ? tr("Formula") : tr("Name"));
+    ui->laSolventName2->setText(formulasShown ? tr("Name") : tr("Formula"));
     nameSolventFields();
 
     const SolventListContent list = MakeSolventList(solvents, listLength, formulasShown);
@@ -264,15 +265,18 @@ void TfSolutions::setListedSolventState(bool listed)
     for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity })
         TResultEdit::setResultState(field, listed);
     const bool formulaInField = FormulaControl(m_settings.UseFormulas, !listed) == SolventControl::Field;
-    ui->laSolventName2->setText(formulaInField ? QStringLiteral("Formula") : QStringLiteral("Name"));
+    ui->laSolventName2->setText(formulaInField ? tr("Formula") : tr("Name"));
     nameSolventFields();
 }
 
 // The solvent list and the field beside it are named after what they show.
 void TfSolutions::nameSolventFields()
 {
-    ui->cobSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName1->text().toLower());
-    ui->edSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName2->text().toLower());
+    const auto named = [this](const QLabel *caption) {
+        return caption->text() == tr("Formula") ? tr("Solvent formula") : tr("Solvent name");
+    };
+    ui->cobSolventName->setAccessibleName(named(ui->laSolventName1));
+    ui->edSolventName->setAccessibleName(named(ui->laSolventName2));
 }
 
 void TfSolutions::showSolventDensity(double density)
@@ -286,7 +290,7 @@ void TfSolutions::showSolventDensity(double density)
 void TfSolutions::cobSoluteKindChange()
 {
     const TQuantityKindRow &kind = KindRow(QuantityKindAt(ui->cobSoluteKind->currentIndex()));
-    ui->laSoluteQty->setText(qt(kind.Caption));
+    ui->laSoluteQty->setText(tr(kind.Caption.data()));
     FillQuantityUnits(kind);
     ui->edVolPercent->setEnabled(kind.ReadsDensity);
 }
@@ -319,8 +323,10 @@ void TfSolutions::btConcentrationClick()
 {
     TConcentrationOutput output;
     try {
-        output
-            = m_presses.press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers()).Output;
+        output = m_presses
+                     .press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers(),
+                         QtTranslation())
+                     .Output;
     } catch (const ConvertError &) {
         refreshWorking(); // the working tells where the press stopped
         throw; // to the error report
@@ -379,7 +385,7 @@ void TfSolutions::describeUnits()
     for (TResultEdit *result : m_resultFields) {
         const bool weight = result == ui->edSoluteMolWeight || result == ui->edSolventMolWeight;
         result->setAccessibleDescription(
-            UnitBeside(ui->loFields, result).value_or(weight ? QStringLiteral("g/mol") : QStringLiteral("no unit")));
+            UnitBeside(ui->loFields, result).value_or(weight ? tr("g/mol") : tr("no unit")));
     }
 }
 
@@ -516,9 +522,10 @@ void TfSolutions::mHelpHelpClick()
 
 void TfSolutions::mHelpAboutClick()
 {
-    m_messages.showMessage("About \"Titrella\"",
-        "Chemistry: Solution concentrations.\n\nVersion " TITRELLA_VERSION
-        ", written by the Titrella developers in 2026.",
+    m_messages.showMessage(tr("About \"Titrella\"").toStdString(),
+        tr("Chemistry: Solution concentrations.\n\nVersion %1, written by the Titrella developers in 2026.")
+            .arg(QStringLiteral(TITRELLA_VERSION))
+            .toStdString(),
         MessageIcon::Information);
 }
 

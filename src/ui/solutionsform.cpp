@@ -2,6 +2,7 @@
 
 #include "ui_solutions.h"
 
+#include "formula/normality.h"
 #include "resultedit.h"
 
 namespace {
@@ -55,7 +56,7 @@ TConcentrationInput ReadComputeInput(const Ui::TfSolutions &ui)
     TConcentrationInput input;
     input.SoluteFormula = text(ui.edSoluteFormula);
     input.SoluteTypeIndex = ui.cobSoluteType->currentIndex();
-    input.SoluteTypeText = ui.cobSoluteType->currentText().toStdString();
+    input.SoluteTypeText = std::string(SoluteCharacteristicAt(input.SoluteTypeIndex));
     input.SoluteKind = QuantityKindAt(ui.cobSoluteKind->currentIndex());
     input.SoluteDensity = text(ui.edSoluteDensity);
     input.SoluteQty = text(ui.edSoluteQty);

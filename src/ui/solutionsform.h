@@ -19,5 +19,6 @@ void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdi
 // The separators of the Options menu carry the names of the form.
 void NameOptionsSeparators(Ui::TfSolutions &ui);
 
-// What "Compute" reads from the form: field texts and list positions as shown.
+// What "Compute" reads from the form: field texts and list positions as shown;
+// the solute's characteristic by its English name, whatever language the list shows.
 TConcentrationInput ReadComputeInput(const Ui::TfSolutions &ui);
