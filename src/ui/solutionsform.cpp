@@ -26,8 +26,10 @@ void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdi
     for (QLineEdit *field : numberFields)
         field->setFixedWidth(numberWidth);
     ui.btConcentration->setFixedWidth(numberWidth);
-    // The unit list keeps its room while hidden, so changing the quantity kind moves nothing.
-    const int unitWidth = metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40;
+    // The unit list keeps its room while hidden, so changing the quantity kind
+    // moves nothing; a translation may write the concentration's units longer.
+    const int unitWidth
+        = qMax(metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40, ui.cobUConcentration->sizeHint().width());
     for (QComboBox *units : { ui.cobUSoluteQty, ui.cobUConcentration })
         units->setFixedWidth(unitWidth);
     QSizePolicy keepRoom = ui.cobUSoluteQty->sizePolicy();
