@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Compute</name>
+    <message>
+        <source>Invalid mineral acid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid organic acid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid mineral base!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished">Datenfehler</translation>
+    </message>
+    <message>
+        <source>You must enter a solute!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid solute density!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid solute quantity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid solvent density!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid solvent volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecule error</source>
+        <translation type="unfinished">Formelfehler</translation>
+    </message>
+    <message>
+        <source>Invalid character: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Copy</name>
     <message>
         <source>Molecular weight of the solvent (result)</source>
@@ -162,6 +213,79 @@
     <message>
         <source>Out of date</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Go on, or end the program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Disk read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>Invalid data</source>
+        <translation type="unfinished">Ungültige Daten</translation>
+    </message>
+    <message>
+        <source>Molecule&apos;s chemical formula contains invalid atom %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 formula is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not in the element table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid molecule formula!</source>
+        <translation type="unfinished">Ungültige Summenformel!</translation>
     </message>
 </context>
 <context>
@@ -674,6 +798,17 @@
     </message>
     <message>
         <source>A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TResultEdit</name>
+    <message>
+        <source>Press Compute to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1544,6 +1679,52 @@ A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list,
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mol quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mass (weight)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solvent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molecular weight (solute)</source>
+        <translation type="unfinished">Molare Masse (gelöster Stoff)</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g/mol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About &quot;Titrella&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemistry: Solution concentrations.
+
+Version %1, written by the Titrella developers in 2026.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

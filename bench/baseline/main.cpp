@@ -1,7 +1,9 @@
 // The main window's form as Qt builds it from src/ui/solutions.ui: the same
 // labels, fields, lists with their items, button, menus and menu items, fonts
-// and layout. No data files, no connections, no reactions, no help window.
+// and layout, in the user's language as the program loads it. No data files,
+// no connections, no reactions, no help window.
 
+#include "language.h"
 #include "ui_solutions.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    InstallUserLanguage(&application);
 
     QMainWindow window;
     Ui::TfSolutions form;

@@ -45,6 +45,24 @@ std::string_view characterAt(std::string_view text, std::size_t pos)
     return text.substr(pos, end - pos);
 }
 
+std::string tr(const Translator &translator, const char *text)
+{
+    return translator.localized("Compute", text);
+}
+
+// The warning for a solute whose characteristic finds no group, a whole
+// sentence for each, so that a language can word them apart.
+const char *noGroupMessage(std::string_view characteristic)
+{
+    if (characteristic == "mineral acid")
+        return TITRELLA_NOOP("Compute", "Invalid mineral acid!");
+    if (characteristic == "organic acid")
+        return TITRELLA_NOOP("Compute", "Invalid organic acid!");
+    if (characteristic == "mineral base")
+        return TITRELLA_NOOP("Compute", "Invalid mineral base!");
+    return TITRELLA_NOOP("Compute", "Invalid %1!");
+}
+
 // Collects the changes in order; the parser's and the molar mass's messages
 // arrive through the reporter interface and take their place among the writes.
 class ChangeList : public MessageReporter {
@@ -128,12 +146,13 @@ std::string ConcentrationText(double gramsPerLitre, int unitIndex, std::int32_t 
 }
 
 TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, const TConcentrationSettings &settings,
-    const TElements &elements, const NumberFormat &format, TSolutionValues &values)
+    const TElements &elements, const NumberFormat &format, TSolutionValues &values, const Translator &translator)
 {
     TConcentrationOutput output;
     ChangeList out(output, settings.ResultDecimals, format.DecimalSeparator);
+    const char *const dataError = TITRELLA_NOOP("Compute", "Data error");
     auto refuse = [&](const char *text, InputField field) {
-        out.showMessage("Data error", text, MessageIcon::Error);
+        out.showMessage(tr(translator, dataError), tr(translator, text), MessageIcon::Error);
         out.focus(field);
         return output;
     };
@@ -141,25 +160,26 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     const bool readsDensity = KindRow(kind).ReadsDensity;
 
     if (input.SoluteFormula.empty())
-        return refuse("You must enter a solute!", InputField::SoluteFormula);
+        return refuse(TITRELLA_NOOP("Compute", "You must enter a solute!"), InputField::SoluteFormula);
     const std::string formula = SubscriptsToDigits(input.SoluteFormula);
     if (readsDensity) {
         values.SoluteDensity = TextToFloat(input.SoluteDensity, format);
         if (!(values.SoluteDensity > 0))
-            return refuse("Missing or invalid solute density!", InputField::SoluteDensity);
+            return refuse(TITRELLA_NOOP("Compute", "Missing or invalid solute density!"), InputField::SoluteDensity);
     }
     values.SoluteQuantity = TextToFloat(input.SoluteQty, format);
     if (!(values.SoluteQuantity > 0))
-        return refuse("Missing or invalid solute quantity!", InputField::SoluteQty);
+        return refuse(TITRELLA_NOOP("Compute", "Missing or invalid solute quantity!"), InputField::SoluteQty);
     values.SolventDensity = TextToFloat(input.SolventDensity, format);
     if (!(values.SolventDensity > 0))
-        return refuse("Missing or invalid solvent density!", InputField::SolventDensity);
+        return refuse(TITRELLA_NOOP("Compute", "Missing or invalid solvent density!"), InputField::SolventDensity);
     values.SolventVolume = TextToFloat(input.SolventVolume, format);
     if (!(values.SolventVolume > 0))
-        return refuse("Missing or invalid solvent volume!", InputField::SolventVolume);
+        return refuse(TITRELLA_NOOP("Compute", "Missing or invalid solvent volume!"), InputField::SolventVolume);
 
     const std::string solventFormula = SubscriptsToDigits(SolventFormulaText(input, settings.UseFormulas));
-    values.SolventMolWeight = MolecularWeight(ParseFormula(solventFormula, out), elements, settings.AtomDecimals, out);
+    values.SolventMolWeight = MolecularWeight(
+        ParseFormula(solventFormula, out, translator), elements, settings.AtomDecimals, out, translator);
     const double densityScale = IntegerPower(10, settings.DensityDecimals);
     values.SolventMass
         = std::nearbyint(densityScale * 1000 * values.SolventDensity * values.SolventVolume) / densityScale;
@@ -169,19 +189,21 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
 
     for (std::size_t i = 0; i < formula.size(); ++i) {
         if (!allowedInFormula(formula[i])) {
-            out.showMessage(
-                "Molecule error", "Invalid character: " + VisibleControls(characterAt(formula, i)), MessageIcon::Error);
+            out.showMessage(tr(translator, TITRELLA_NOOP("Compute", "Molecule error")),
+                FillIn(tr(translator, TITRELLA_NOOP("Compute", "Invalid character: %1")),
+                    { VisibleControls(characterAt(formula, i)) }),
+                MessageIcon::Error);
             return output;
         }
     }
 
-    const TMoleculeAtoms atoms = ParseFormula(formula, out);
+    const TMoleculeAtoms atoms = ParseFormula(formula, out, translator);
     if (atoms.Count <= 0) {
         out.clear(ResultField::Normality);
         out.enableNormality(false);
         return output;
     }
-    values.SoluteMolWeight = MolecularWeight(atoms, elements, settings.AtomDecimals, out);
+    values.SoluteMolWeight = MolecularWeight(atoms, elements, settings.AtomDecimals, out, translator);
     out.write(ResultField::SoluteMolWeight, values.SoluteMolWeight);
 
     const double Q = values.SoluteQuantity;
@@ -249,7 +271,9 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
     const int groups = AcidBaseGroups(input.SoluteTypeText, formula);
     if (groups == 0) {
         values.SolutionNormality = -1;
-        out.showMessage("Data error", "Invalid " + input.SoluteTypeText + "!", MessageIcon::Warning);
+        out.showMessage(tr(translator, dataError),
+            FillIn(tr(translator, noGroupMessage(input.SoluteTypeText)), { input.SoluteTypeText }),
+            MessageIcon::Warning);
         return output;
     }
     values.SolutionNormality = groups * values.SolutionMolarity;

@@ -5,6 +5,7 @@
 #include "chemdata/tables.h"
 #include "text/messages.h"
 #include "text/numberreader.h"
+#include "text/translate.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@
 struct TConcentrationInput {
     std::string SoluteFormula; // may hold subscript digits
     int SoluteTypeIndex = 0; // 0 "none", else an acid or base
-    std::string SoluteTypeText = "none";
+    std::string SoluteTypeText = "none"; // its name in SoluteCharacteristics, in English whatever the list shows
     QuantityKind SoluteKind = QuantityKind::Molarity; // the "Quantity is" list's choice, once
     std::string SoluteDensity; // g/ml, read for a volume only
     std::string SoluteQty;
@@ -118,10 +119,12 @@ struct TConcentrationOutput {
 // and ends it), works out weights, amounts, masses, concentrations and
 // percentages, and says what to write. A number field holding no number
 // throws ConvertError ("\"abc\" is an invalid float") before anything changes.
+// Messages are in the translator's language; numbers follow `format`.
 //
 //   NaCl, molarity 5.3, water, 0.25 L ->  SolventMolWeight "18.02", SoluteMolWeight "58.44",
 //                                          SolventMass "250" g, ..., Normality "" (disabled)
 //   an empty formula                   ->  message "You must enter a solute!", focus SoluteFormula
 //   NaCl as a mineral acid             ->  every result, Normality "" (disabled), then "Invalid mineral acid!"
 TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, const TConcentrationSettings &settings,
-    const TElements &elements, const NumberFormat &format, TSolutionValues &values);
+    const TElements &elements, const NumberFormat &format, TSolutionValues &values,
+    const Translator &translator = NoTranslation());

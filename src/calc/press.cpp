@@ -5,14 +5,14 @@
 #include <variant>
 
 const TComputePress &TPressRecord::press(const TConcentrationInput &input, const TConcentrationSettings &settings,
-    const TElements &elements, const NumberFormat &format, const TPressOptions &options)
+    const TElements &elements, const NumberFormat &format, const TPressOptions &options, const Translator &translator)
 {
     TComputePress &press = m_last.emplace(TComputePress { input, settings, format, {}, {}, {} });
     m_lastWroteConcentration = false;
     try {
-        press.Output = ComputeConcentration(input, settings, elements, format, m_values);
+        press.Output = ComputeConcentration(input, settings, elements, format, m_values, translator);
     } catch (const ConvertError &error) {
-        press.ReadError = error.what();
+        press.ReadError = error.localized(translator);
         press.Values = m_values;
         throw;
     }

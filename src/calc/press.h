@@ -3,6 +3,7 @@
 #include "calc/compute.h"
 #include "chemdata/tables.h"
 #include "text/numberreader.h"
+#include "text/translate.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@ struct TComputePress {
     NumberFormat Format;
     TConcentrationOutput Output;
     TSolutionValues Values;
-    std::string ReadError; // the number reader's message when a field held no number; then Output is empty
+    std::string ReadError; // the number reader's message, translated, when a field held no number; then Output is empty
 };
 
 // The options of the moment that Compute does not read but a record of the
@@ -40,10 +41,12 @@ struct TResultsSource {
 // and the press that wrote the concentration on the screen.
 class TPressRecord {
 public:
-    // Computes and keeps the press. A field that holds no number throws
-    // ConvertError, as Compute does, after the press is kept with its message.
+    // Computes and keeps the press, its texts in the translator's language. A
+    // field that holds no number throws ConvertError, as Compute does, after
+    // the press is kept with its message.
     const TComputePress &press(const TConcentrationInput &input, const TConcentrationSettings &settings,
-        const TElements &elements, const NumberFormat &format, const TPressOptions &options = {});
+        const TElements &elements, const NumberFormat &format, const TPressOptions &options = {},
+        const Translator &translator = NoTranslation());
 
     // The last press, made or stopped; none before the first.
     const std::optional<TComputePress> &lastPress() const { return m_last; }

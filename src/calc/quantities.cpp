@@ -1,5 +1,7 @@
 #include "calc/quantities.h"
 
+#include "text/translate.h"
+
 namespace {
 
 constexpr TQuantityUnit MolQuantityUnits[] = { { "mmol", 0.001 }, { "mol", 1.0 } };
@@ -9,10 +11,14 @@ constexpr TQuantityUnit VolumeUnits[] = { { "ml", 0.001 }, { "cl", 0.01 }, { "dl
 } // namespace
 
 const std::array<TQuantityKindRow, QuantityKindCount> QuantityKinds = { {
-    { QuantityKind::Molarity, "molarity", "Molarity", "M", {}, -1, false },
-    { QuantityKind::MolQuantity, "mol quantity", "Mol quantity", "mol", MolQuantityUnits, 1, false },
-    { QuantityKind::Mass, "mass (weight)", "Mass (weight)", "g", MassUnits, 1, false },
-    { QuantityKind::Volume, "volume", "Volume", "L", VolumeUnits, 0, true },
+    { QuantityKind::Molarity, TITRELLA_NOOP("TfSolutions", "molarity"), TITRELLA_NOOP("TfSolutions", "Molarity"), "M",
+        {}, -1, false },
+    { QuantityKind::MolQuantity, TITRELLA_NOOP("TfSolutions", "mol quantity"),
+        TITRELLA_NOOP("TfSolutions", "Mol quantity"), "mol", MolQuantityUnits, 1, false },
+    { QuantityKind::Mass, TITRELLA_NOOP("TfSolutions", "mass (weight)"), TITRELLA_NOOP("TfSolutions", "Mass (weight)"),
+        "g", MassUnits, 1, false },
+    { QuantityKind::Volume, TITRELLA_NOOP("TfSolutions", "volume"), TITRELLA_NOOP("TfSolutions", "Volume"), "L",
+        VolumeUnits, 0, true },
 } };
 
 const TQuantityKindRow &KindRow(QuantityKind kind)

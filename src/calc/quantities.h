@@ -14,6 +14,9 @@ struct TQuantityUnit {
 
 // One kind of quantity: its entry in the list, the caption beside the
 // quantity field, the units its unit list offers and the one chosen with it.
+// The list text and the caption are in English, marked for translation in
+// the context "TfSolutions", the main window's; the unit names are symbols,
+// the same in every language.
 struct TQuantityKindRow {
     QuantityKind Kind;
     std::string_view ListText; // "mol quantity"

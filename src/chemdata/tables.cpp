@@ -54,7 +54,7 @@ std::string readAll(std::istream &in)
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad())
-        throw InOutError("Disk read error");
+        throw InOutError("Errors", TITRELLA_NOOP("Errors", "Disk read error"));
     return std::move(content).str();
 }
 
@@ -72,7 +72,8 @@ std::string readDataFile(const std::filesystem::path &folder, std::string_view n
     errno = 0;
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        throw InOutError(errno == EACCES ? "Access denied" : "File not found");
+        throw InOutError("Errors",
+            errno == EACCES ? TITRELLA_NOOP("Errors", "Access denied") : TITRELLA_NOOP("Errors", "File not found"));
     std::string content;
     std::array<char, 4096> buffer;
     while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
@@ -80,7 +81,9 @@ std::string readDataFile(const std::filesystem::path &folder, std::string_view n
     if (std::ferror(file.get())) {
         // A folder of that name opens but does not read.
         std::error_code unknown;
-        throw InOutError(std::filesystem::is_directory(path, unknown) ? "File not found" : "Disk read error");
+        throw InOutError("Errors",
+            std::filesystem::is_directory(path, unknown) ? TITRELLA_NOOP("Errors", "File not found")
+                                                         : TITRELLA_NOOP("Errors", "Disk read error"));
     }
     return content;
 }
@@ -112,7 +115,8 @@ void parseSolvents(TSolvents &solvents, std::string_view content)
 
 std::int32_t TextToInteger(std::string_view text)
 {
-    auto invalid = [text] { return ConvertError(QuotedMessage(text, "is an invalid integer")); };
+    auto invalid
+        = [text] { return InvalidTextError(text, "Errors", TITRELLA_NOOP("Errors", "\"%1\" is an invalid integer")); };
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;

@@ -5,16 +5,28 @@
 
 #include <string>
 
-double MolecularWeight(
-    const TMoleculeAtoms &atoms, const TElements &elements, std::int32_t decimals, MessageReporter &reporter)
+namespace {
+
+std::string tr(const Translator &translator, const char *text)
+{
+    return translator.localized("Formula", text);
+}
+
+} // namespace
+
+double MolecularWeight(const TMoleculeAtoms &atoms, const TElements &elements, std::int32_t decimals,
+    MessageReporter &reporter, const Translator &translator)
 {
     double sum = 0.0;
     for (std::int32_t i = 1; i <= atoms.Count && std::size_t(i) < atoms.Atoms.size(); ++i) {
         const TElementCount &entry = atoms.Atoms[i];
         const TElement *element = FindElement(elements, entry.Symbol);
         if (!element) {
-            reporter.showMessage("Invalid data",
-                "Molecule's chemical formula contains invalid atom " + entry.Symbol + "!", MessageIcon::Error);
+            reporter.showMessage(tr(translator, TITRELLA_NOOP("Formula", "Invalid data")),
+                FillIn(
+                    tr(translator, TITRELLA_NOOP("Formula", "Molecule's chemical formula contains invalid atom %1!")),
+                    { entry.Symbol }),
+                MessageIcon::Error);
             return 0.0;
         }
         sum += static_cast<double>(entry.Count) * RoundToDecimals(element->AtomicMass, decimals);
@@ -31,17 +43,21 @@ struct Quiet : MessageReporter {
 
 } // namespace
 
-std::string ZeroWeightReason(std::string_view plainFormula, std::string_view side, const TElements &elements)
+std::string ZeroWeightReason(
+    std::string_view plainFormula, std::string_view side, const TElements &elements, const Translator &translator)
 {
     if (plainFormula.empty())
-        return "the " + std::string(side) + " formula is empty";
+        return FillIn(tr(translator, TITRELLA_NOOP("Formula", "the %1 formula is empty")), { side });
     Quiet parse;
     const TMoleculeAtoms atoms = ParseFormula(plainFormula, parse);
     if (atoms.Count <= 0)
-        return DigitsToSubscripts(plainFormula) + (parse.reported ? " is not a valid formula" : " holds no element");
+        return FillIn(parse.reported ? tr(translator, TITRELLA_NOOP("Formula", "%1 is not a valid formula"))
+                                     : tr(translator, TITRELLA_NOOP("Formula", "%1 holds no element")),
+            { DigitsToSubscripts(plainFormula) });
     for (std::int32_t i = 1; i <= atoms.Count && std::size_t(i) < atoms.Atoms.size(); ++i) {
         if (!FindElement(elements, atoms.Atoms[std::size_t(i)].Symbol))
-            return atoms.Atoms[std::size_t(i)].Symbol + " is not in the element table";
+            return FillIn(tr(translator, TITRELLA_NOOP("Formula", "%1 is not in the element table")),
+                { atoms.Atoms[std::size_t(i)].Symbol });
     }
     return {};
 }

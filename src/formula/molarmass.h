@@ -3,6 +3,7 @@
 #include "chemdata/tables.h"
 #include "formula/parser.h"
 #include "text/messages.h"
+#include "text/translate.h"
 
 #include <cstdint>
 #include <string>
@@ -18,12 +19,15 @@
 //   NaXxCl              -> 0 after "Molecule's chemical formula contains invalid atom Xx!"
 //
 // A symbol is looked up by exact comparison; the first matching element wins.
-double MolecularWeight(
-    const TMoleculeAtoms &atoms, const TElements &elements, std::int32_t decimals, MessageReporter &reporter);
+// The message is in the translator's language.
+double MolecularWeight(const TMoleculeAtoms &atoms, const TElements &elements, std::int32_t decimals,
+    MessageReporter &reporter, const Translator &translator = NoTranslation());
 
 // Why MolecularWeight of a formula with plain digits comes to 0, for the
-// working; empty when nothing explains it. `side` names the formula:
+// working, in the translator's language; empty when nothing explains it.
+// `side` names the formula, as the caller words it:
 //
 //   "", "solute"      -> "the solute formula is empty"
 //   "NaXx", "solute"  -> "Xx is not in the element table"
-std::string ZeroWeightReason(std::string_view plainFormula, std::string_view side, const TElements &elements);
+std::string ZeroWeightReason(std::string_view plainFormula, std::string_view side, const TElements &elements,
+    const Translator &translator = NoTranslation());

@@ -1,6 +1,20 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+// The solute's characteristic as the normality knows it, in the order of the
+// window's list; the window shows them translated, and hands in these names.
+inline constexpr std::array<std::string_view, 4> SoluteCharacteristics
+    = { "none", "mineral acid", "organic acid", "mineral base" };
+
+// The name at a position of the list; a position outside it is "none".
+constexpr std::string_view SoluteCharacteristicAt(int position)
+{
+    return position > 0 && std::size_t(position) < SoluteCharacteristics.size()
+        ? SoluteCharacteristics[std::size_t(position)]
+        : SoluteCharacteristics[0];
+}
 
 // The normality: molarity times the acid or base groups recognised at the ends
 // of the plain formula, or -1 when none is recognised.

@@ -115,7 +115,7 @@ bool mergeRepeats(std::vector<TElementCount> &entries, std::size_t first)
 
 } // namespace
 
-TMoleculeAtoms ParseFormula(std::string_view formula, MessageReporter &reporter)
+TMoleculeAtoms ParseFormula(std::string_view formula, MessageReporter &reporter, const Translator &translator)
 {
     // The result's own array takes the raw entries and is merged in place:
     // slot 0, then at most one entry per upper-case letter, in one allocation.
@@ -123,7 +123,8 @@ TMoleculeAtoms ParseFormula(std::string_view formula, MessageReporter &reporter)
     entries.reserve(1 + std::size_t(std::count_if(formula.begin(), formula.end(), isUpper)));
     entries.emplace_back();
     if (!scan(formula, entries) || !mergeRepeats(entries, 1)) {
-        reporter.showMessage("Invalid data", "Invalid molecule formula!", MessageIcon::Error);
+        reporter.showMessage(translator.localized("Formula", TITRELLA_NOOP("Formula", "Invalid data")),
+            translator.localized("Formula", TITRELLA_NOOP("Formula", "Invalid molecule formula!")), MessageIcon::Error);
         return {};
     }
 

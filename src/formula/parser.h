@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/messages.h"
+#include "text/translate.h"
 
 #include <cstdint>
 #include <string>
@@ -29,5 +30,7 @@ struct TMoleculeAtoms {
 //   "", "()"         -> Count 0, no message
 //   "2H2O", "Ca)2"   -> Count 0 after the message "Invalid molecule formula!"
 //
-// Symbols are not checked against the element table here.
-TMoleculeAtoms ParseFormula(std::string_view formula, MessageReporter &reporter);
+// Symbols are not checked against the element table here. The message is in
+// the translator's language.
+TMoleculeAtoms ParseFormula(
+    std::string_view formula, MessageReporter &reporter, const Translator &translator = NoTranslation());

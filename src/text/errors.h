@@ -1,17 +1,44 @@
 #pragma once
 
+#include "text/translate.h"
 #include "text/visible.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Errors that the core raises and does not catch: a data file that cannot be
 // read, a field that does not convert. The window shows their message in its
 // error report and lets the user go on or end the program.
+//
+// An error crosses the layers with no Translator at hand, so it carries its
+// text as a marked pattern with its arguments: what() is the text in English,
+// localized() the same in the user's language, composed where it is shown.
 class RunError : public std::runtime_error {
 public:
+    // A text with no translation: localized() gives it as written.
     using std::runtime_error::runtime_error;
+
+    // `pattern` is marked with TITRELLA_NOOP(context, ...); %1.. take the arguments.
+    RunError(const char *context, const char *pattern, std::vector<std::string> arguments = {})
+        : std::runtime_error(FillIn(pattern, arguments))
+        , m_context(context)
+        , m_pattern(pattern)
+        , m_arguments(std::move(arguments))
+    {
+    }
+
+    std::string localized(const Translator &translator) const
+    {
+        return m_pattern ? FillIn(translator.localized(m_context, m_pattern), m_arguments) : std::string(what());
+    }
+
+private:
+    const char *m_context = nullptr;
+    const char *m_pattern = nullptr;
+    std::vector<std::string> m_arguments;
 };
 
 // "File not found" and its kin.
@@ -35,4 +62,12 @@ inline std::string QuotedMessage(std::string_view text, std::string_view what)
     message.reserve(shown.size() + what.size() + 3);
     message.append("\"").append(shown).append("\" ").append(what);
     return message;
+}
+
+// The conversion error of a marked pattern such as "\"%1\" is an invalid
+// float"; the text fills %1 as QuotedMessage shows it.: control characters are shown as
+// their pictures (see VisibleControls).
+inline ConvertError InvalidTextError(std::string_view text, const char *context, const char *pattern)
+{
+    return ConvertError(context, pattern, { VisibleControls(text) });
 }

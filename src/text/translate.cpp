@@ -1,7 +1,5 @@
 #include "text/translate.h"
 
-#include <vector>
-
 namespace {
 
 class Untranslated final : public Translator {
@@ -17,9 +15,10 @@ const Translator &NoTranslation()
     return none;
 }
 
-std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+namespace {
+
+template <typename Arguments> std::string fillIn(std::string_view pattern, const Arguments &args)
 {
-    const std::vector<std::string_view> args(arguments);
     std::string text;
     text.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -33,11 +32,23 @@ std::string FillIn(std::string_view pattern, std::initializer_list<std::string_v
             text += '%';
             ++i;
         } else if (next >= '1' && next <= '9' && std::size_t(next - '1') < args.size()) {
-            text += args[std::size_t(next - '1')];
+            text += *(args.begin() + (next - '1'));
             ++i;
         } else {
             text += c;
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
+    return fillIn(pattern, arguments);
+}
+
+std::string FillIn(std::string_view pattern, const std::vector<std::string> &arguments)
+{
+    return fillIn(pattern, arguments);
 }

@@ -3,11 +3,23 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Marks a text of the core for translation without translating it here: the
 // text stays as written, and lupdate files it under `context` (it reads the
-// macro as QT_TRANSLATE_NOOP). The window layer translates it at the moment
-// it shows the text, through a Translator.
+// macro as QT_TRANSLATE_NOOP).
+//
+// The rule for the core's texts: a function that returns or reports words
+// composes them in the user's language itself, through the Translator it is
+// given (a parameter, default NoTranslation(), so that tests and callers that
+// want English pass nothing): messages' captions and texts, lines, names.
+// What it returns is then shown as it is; the window never translates a core
+// text a second time. Placeholders %1..%9 are filled with FillIn() after the
+// pattern is translated, so a translation may move them. Keys that the core
+// compares (a list entry such as "--custom--", a solute characteristic, a
+// solvent's name from its file) stay in English and are never translated.
+// The one exception is an error thrown (text/errors.h): it carries its marked
+// pattern and arguments, and the window composes it when it shows it.
 #define TITRELLA_NOOP(context, text) text
 
 // Turns a text marked with TITRELLA_NOOP into the user's language. The core
@@ -29,3 +41,4 @@ const Translator &NoTranslation();
 //   FillIn("Row %1: %2!", {"3", "empty"}) -> "Row 3: empty!"
 //   FillIn("50 %%", {})                  -> "50 %"
 std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+std::string FillIn(std::string_view pattern, const std::vector<std::string> &arguments);

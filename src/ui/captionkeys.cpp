@@ -14,9 +14,15 @@ QString SolventListCaption(bool formulasShown)
 
 QString QuantityCaption(std::string_view kindCaption)
 {
-    QString caption = qt(kindCaption);
-    if (const qsizetype letter = caption.indexOf(QLatin1Char('m'), 0, Qt::CaseInsensitive); letter >= 0)
-        caption.insert(letter, QLatin1Char('&'));
+    // The kind's caption in the user's language; its Alt letter is the first
+    // "m", which every English caption holds, else the first letter.
+    QString caption = QCoreApplication::translate("TfSolutions", std::string(kindCaption).c_str());
+    if (caption.contains(QLatin1Char('&')))
+        return caption;
+    qsizetype letter = caption.indexOf(QLatin1Char('m'), 0, Qt::CaseInsensitive);
+    if (letter < 0)
+        letter = 0;
+    caption.insert(letter, QLatin1Char('&'));
     return caption;
 }
 

@@ -10,10 +10,12 @@
 bool QtErrorReport::goOn(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-        message + QStringLiteral("\n\nGo on, or end the program?"), QMessageBox::NoButton, m_parent);
+        message + QStringLiteral("\n\n") + QCoreApplication::translate("ErrorReport", "Go on, or end the program?"),
+        QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *goOnButton = box.addButton(QStringLiteral("Continue"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("End program"), QMessageBox::DestructiveRole);
+    QPushButton *goOnButton
+        = box.addButton(QCoreApplication::translate("ErrorReport", "Continue"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("ErrorReport", "End program"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOnButton);
     box.setEscapeButton(goOnButton);
     box.exec();

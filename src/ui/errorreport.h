@@ -1,5 +1,9 @@
 #pragma once
 
+#include "language.h"
+#include "text/errors.h"
+
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -32,18 +36,21 @@ private:
 // Ends the process without returning to the event loop.
 [[noreturn]] void EndProgramNow();
 
-// Runs action; an exception that leaves it goes to the report, and the program
-// ends when the user does not choose to go on. Nothing reaches Qt's event loop.
+// Runs action; an exception that leaves it goes to the report, in the user's
+// language, and the program ends when the user does not choose to go on.
+// Nothing reaches Qt's event loop.
 template <typename Action> void RunReported(ErrorReport &report, Action &&action)
 {
     QString message;
     try {
         action();
         return;
+    } catch (const RunError &error) {
+        message = QString::fromStdString(error.localized(QtTranslation()));
     } catch (const std::exception &error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QCoreApplication::translate("ErrorReport", "Unknown error");
     }
     if (!report.goOn(message))
         EndProgramNow();

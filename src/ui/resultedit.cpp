@@ -29,8 +29,6 @@ const QPalette &resultPalette(const QPalette &desktop, bool outOfDate)
     return looks[outOfDate];
 }
 
-const QString UpdateHint = QStringLiteral("Press Compute to update.");
-
 } // namespace
 
 TResultEdit::TResultEdit(QWidget *parent)
@@ -59,8 +57,8 @@ void TResultEdit::setOutOfDate(bool outOfDate)
         m_definition = toolTip();
     m_outOfDate = outOfDate;
     setResultLook(this, true, outOfDate);
-    setToolTip(outOfDate ? (m_definition.isEmpty() ? UpdateHint : m_definition + QLatin1Char('\n') + UpdateHint)
-                         : m_definition);
+    const QString hint = tr("Press Compute to update.");
+    setToolTip(outOfDate ? (m_definition.isEmpty() ? hint : m_definition + QLatin1Char('\n') + hint) : m_definition);
 }
 
 int TResultEdit::neededWidth() const
@@ -76,7 +74,7 @@ void TResultEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->setObjectName(QStringLiteral("mResultContext"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction *item = menu->addAction(QStringLiteral("Copy all results"));
+    QAction *item = menu->addAction(tr("Copy all results"));
     item->setObjectName(QStringLiteral("mResultContextCopyAll"));
     item->setEnabled(m_copyAllEnabled);
     connect(item, &QAction::triggered, this, &TResultEdit::copyAllRequested);

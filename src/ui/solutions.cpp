@@ -8,6 +8,7 @@
 #include "dilutionwindow.h"
 #include "fieldgrid.h"
 #include "help.h"
+#include "language.h"
 #include "preparewindow.h"
 #include "qttext.h"
 #include "resultedit.h"
@@ -217,7 +218,7 @@ void TfSolutions::FillSolventList(
     const TSolvents &solvents, double density, std::int32_t listLength, std::int32_t decimals, bool formulasShown)
 {
     ui->laSolventName1->setText(SolventListCaption(formulasShown));
-    ui->laSolventName2->setText(formulasShown ? QStringLiteral("Name") : QStringLiteral("Formula"));
+    ui->laSolventName2->setText(formulasShown ? tr("Name") : tr("Formula"));
     nameSolventFields();
 
     const SolventListContent list = MakeSolventList(solvents, listLength, formulasShown);
@@ -267,16 +268,16 @@ void TfSolutions::setListedSolventState(bool listed)
     for (QLineEdit *field : { ui->edSolventName, ui->edSolventDensity })
         TResultEdit::setResultState(field, listed);
     const bool formulaInField = FormulaControl(m_settings.UseFormulas, !listed) == SolventControl::Field;
-    ui->laSolventName2->setText(formulaInField ? QStringLiteral("Formula") : QStringLiteral("Name"));
+    ui->laSolventName2->setText(formulaInField ? tr("Formula") : tr("Name"));
     nameSolventFields();
 }
 
 // The solvent list and the field beside it are named after what they show.
 void TfSolutions::nameSolventFields()
 {
-    ui->cobSolventName->setAccessibleName(
-        QStringLiteral("Solvent ") + ShownCaption(ui->laSolventName1->text()).toLower());
-    ui->edSolventName->setAccessibleName(QStringLiteral("Solvent ") + ui->laSolventName2->text().toLower());
+    const bool formulasListed = ShownCaption(ui->laSolventName1->text()) == ShownCaption(SolventListCaption(true));
+    ui->cobSolventName->setAccessibleName(formulasListed ? tr("Solvent formula") : tr("Solvent name"));
+    ui->edSolventName->setAccessibleName(formulasListed ? tr("Solvent name") : tr("Solvent formula"));
 }
 
 void TfSolutions::showSolventDensity(double density)
@@ -326,7 +327,7 @@ void TfSolutions::btConcentrationClick()
     try {
         output = m_presses
                      .press(ReadComputeInput(*ui), ComputeSettings(m_settings), Elements, regionalNumbers(),
-                         TPressOptions { ui->mOptionsDensityH2O->isChecked() })
+                         TPressOptions { ui->mOptionsDensityH2O->isChecked() }, QtTranslation())
                      .Output;
     } catch (const ConvertError &) {
         refreshWorking(); // the working tells where the press stopped
@@ -387,7 +388,7 @@ void TfSolutions::describeUnits()
     for (TResultEdit *result : m_resultFields) {
         const bool weight = result == ui->edSoluteMolWeight || result == ui->edSolventMolWeight;
         result->setAccessibleDescription(
-            UnitBeside(ui->loFields, result).value_or(weight ? QStringLiteral("g/mol") : QStringLiteral("no unit")));
+            UnitBeside(ui->loFields, result).value_or(weight ? tr("g/mol") : tr("no unit")));
     }
 }
 
@@ -524,9 +525,10 @@ void TfSolutions::mHelpHelpClick()
 
 void TfSolutions::mHelpAboutClick()
 {
-    m_messages.showMessage("About \"Titrella\"",
-        "Chemistry: Solution concentrations.\n\nVersion " TITRELLA_VERSION
-        ", written by the Titrella developers in 2026.",
+    m_messages.showMessage(tr("About \"Titrella\"").toStdString(),
+        tr("Chemistry: Solution concentrations.\n\nVersion %1, written by the Titrella developers in 2026.")
+            .arg(QStringLiteral(TITRELLA_VERSION))
+            .toStdString(),
         MessageIcon::Information);
 }
 

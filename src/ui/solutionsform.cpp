@@ -2,7 +2,12 @@
 
 #include "ui_solutions.h"
 
+#include "formula/normality.h"
 #include "resultedit.h"
+
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -25,8 +30,10 @@ void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdi
     for (QLineEdit *field : numberFields)
         field->setFixedWidth(numberWidth);
     ui.btConcentration->setFixedWidth(numberWidth);
-    // The unit list keeps its room while hidden, so changing the quantity kind moves nothing.
-    const int unitWidth = metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40;
+    // The unit list keeps its room while hidden, so changing the quantity kind
+    // moves nothing; a translation may write the concentration's units longer.
+    const int unitWidth
+        = qMax(metrics.horizontalAdvance(QStringLiteral("mg/ml")) + 40, WidestEntryWidth(ui.cobUConcentration));
     for (QComboBox *units : { ui.cobUSoluteQty, ui.cobUConcentration })
         units->setFixedWidth(unitWidth);
     QSizePolicy keepRoom = ui.cobUSoluteQty->sizePolicy();
@@ -35,6 +42,20 @@ void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdi
     ui.loFields->setColumnStretch(11, 1);
     ui.loFields->setRowMinimumHeight(8, ui.laSolution->sizeHint().height() * 2);
     ui.loFields->setAlignment(ui.laSolution, Qt::AlignLeft | Qt::AlignBottom);
+}
+
+int WidestEntryWidth(const QComboBox *list)
+{
+    // The glyphs' own extent, which may pass their advance by a pixel.
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest,
+            qMax(metrics.horizontalAdvance(list->itemText(i)), metrics.boundingRect(list->itemText(i)).width()));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), list).width();
 }
 
 void NameOptionsSeparators(Ui::TfSolutions &ui)
@@ -55,7 +76,7 @@ TConcentrationInput ReadComputeInput(const Ui::TfSolutions &ui)
     TConcentrationInput input;
     input.SoluteFormula = text(ui.edSoluteFormula);
     input.SoluteTypeIndex = ui.cobSoluteType->currentIndex();
-    input.SoluteTypeText = ui.cobSoluteType->currentText().toStdString();
+    input.SoluteTypeText = std::string(SoluteCharacteristicAt(input.SoluteTypeIndex));
     input.SoluteKind = QuantityKindAt(ui.cobSoluteKind->currentIndex());
     input.SoluteDensity = text(ui.edSoluteDensity);
     input.SoluteQty = text(ui.edSoluteQty);

@@ -4,6 +4,8 @@
 
 #include <span>
 
+class QComboBox;
+
 namespace Ui {
 class TfSolutions;
 }
@@ -17,7 +19,11 @@ class QWidget;
 void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdit *const> numberFields);
 
 // The separators of the Options menu carry the names of the form.
+// The width a drop-down list needs to show its widest entry beside its arrow.
+int WidestEntryWidth(const QComboBox *list);
+
 void NameOptionsSeparators(Ui::TfSolutions &ui);
 
-// What "Compute" reads from the form: field texts and list positions as shown.
+// What "Compute" reads from the form: field texts and list positions as shown;
+// the solute's characteristic by its English name, whatever language the list shows.
 TConcentrationInput ReadComputeInput(const Ui::TfSolutions &ui);

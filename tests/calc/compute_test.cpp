@@ -3,6 +3,7 @@
 #include "changes.h"
 #include "inwater.h"
 #include "recorder.h"
+#include "tagged.h"
 #include "text/errors.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,48 @@ TEST_F(ComputeTest, TextThatIsNoNumberThrowsBeforeAnythingChanges)
     input.SolventVolume = "0.25";
     EXPECT_THROW(compute(input, { ",", "." }), ConvertError);
     EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(ComputeTest, MessagesAreComposedThroughTheTranslator)
+{
+    struct Case {
+        const char *tag;
+        TConcentrationInput input;
+        const char *caption;
+        const char *text;
+    };
+    TConcentrationInput acid = InWater("NaCl", 0, "1", "1");
+    acid.SoluteTypeIndex = 1;
+    acid.SoluteTypeText = "mineral acid";
+    const Case cases[] = {
+        { "a refusal", InWater("", 0, "1", "1"), "[Compute]Data error", "[Compute]You must enter a solute!" },
+        { "the character filled in after the translation", InWater("Na$Cl", 0, "1", "1"), "[Compute]Molecule error",
+            "[Compute]Invalid character: $" },
+        { "the molar mass's message", InWater("NaXx", 0, "1", "1"), "[Formula]Invalid data",
+            "[Formula]Molecule's chemical formula contains invalid atom Xx!" },
+        { "the parser's message", InWater("Ca)2", 0, "1", "1"), "[Formula]Invalid data",
+            "[Formula]Invalid molecule formula!" },
+        { "no group: a whole sentence per characteristic", acid, "[Compute]Data error",
+            "[Compute]Invalid mineral acid!" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        recorder.messages.clear();
+        SplitChanges(ComputeConcentration(c.input, settings, elements, {}, values, TaggedTranslation()), recorder);
+        ASSERT_FALSE(recorder.messages.empty());
+        EXPECT_EQ(recorder.messages.back().Caption, c.caption);
+        EXPECT_EQ(recorder.messages.back().Text, c.text);
+    }
+
+    // A read fault is in English until the window composes it in its language.
+    try {
+        ComputeConcentration(InWater("NaCl", 0, "a\tb", "1"), settings, elements, {}, values, TaggedTranslation());
+        ADD_FAILURE() << "no error";
+    } catch (const ConvertError &error) {
+        EXPECT_STREQ(error.what(), "\"a␉b\" is an invalid float");
+        EXPECT_EQ(error.localized(TaggedTranslation()), "[Errors]\"a␉b\" is an invalid float");
+        EXPECT_EQ(error.localized(NoTranslation()), error.what());
+    }
 }
 
 TEST_F(ComputeTest, RegionalCommaSeparator)

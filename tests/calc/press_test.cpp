@@ -1,6 +1,7 @@
 #include "calc/press.h"
 
 #include "inwater.h"
+#include "tagged.h"
 #include "text/errors.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,16 @@ TEST_F(PressRecordTest, ResultsComeFromThePressThatWroteThem)
     record = TPressRecord();
     record.press(quarter, {}, elements, NumberFormat {}, TPressOptions { false });
     EXPECT_FALSE(record.resultsFrom()->Options.WaterDensityOne);
+}
+
+TEST_F(PressRecordTest, KeepsThePressInTheTranslatorsLanguage)
+{
+    record.press(InWater("", 0, "1", "1"), {}, elements, NumberFormat {}, {}, TaggedTranslation());
+    const auto &message = std::get<TShowMessage>(record.lastPress()->Output.Changes.at(0));
+    EXPECT_EQ(message.Text, "[Compute]You must enter a solute!");
+    EXPECT_THROW(record.press(InWater("NaCl", 0, "abc", "1"), {}, elements, NumberFormat {}, {}, TaggedTranslation()),
+        ConvertError);
+    EXPECT_EQ(record.lastPress()->ReadError, "[Errors]\"abc\" is an invalid float") << "the working shows it";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "chemdata/tables.h"
 
+#include "tagged.h"
 #include "text/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -245,6 +247,36 @@ TEST(TextToInteger, FollowsTheFieldRules)
             ADD_FAILURE() << text;
         } catch (const ConvertError &error) {
             EXPECT_EQ(error.what(), "\"" + std::string(text) + "\" is an invalid integer");
+        }
+    }
+}
+
+TEST(ReadTables, ErrorsCarryTheirTextForTranslation)
+{
+    struct Case {
+        const char *tag;
+        std::function<void()> read;
+        const char *english;
+        const char *tagged;
+    };
+    const Case cases[] = {
+        { "a missing file",
+            [] {
+                TElements elements;
+                ReadElements(elements, TITRELLA_FIXTURES "/no_files");
+            },
+            "File not found", "[Errors]File not found" },
+        { "a field that is no integer", [] { TextToInteger("1,5"); }, "\"1,5\" is an invalid integer",
+            "[Errors]\"1,5\" is an invalid integer" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        try {
+            c.read();
+            ADD_FAILURE() << "no error";
+        } catch (const RunError &error) {
+            EXPECT_STREQ(error.what(), c.english);
+            EXPECT_EQ(error.localized(TaggedTranslation()), c.tagged);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "formula/molarmass.h"
 
 #include "recorder.h"
+#include "tagged.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,24 @@ TEST_F(MolecularWeightTest, UnknownSymbolIsReportedOnceAndGivesZero)
     recorder.messages.clear();
     weight("NaCl2Zz3Qq", 2);
     EXPECT_EQ(recorder.texts(), std::vector<std::string> { "Molecule's chemical formula contains invalid atom Zz!" });
+}
+
+TEST_F(MolecularWeightTest, ZeroWeightReasonsInTheTranslatorsLanguage)
+{
+    struct Case {
+        const char *formula;
+        const char *reason;
+    };
+    const Case cases[] = {
+        { "", "[Formula]the solute formula is empty" },
+        { "Ca)2", "[Formula]Ca)₂ is not a valid formula" },
+        { "()", "[Formula]() holds no element" },
+        { "NaXx", "[Formula]Xx is not in the element table" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.formula);
+        EXPECT_EQ(ZeroWeightReason(c.formula, "solute", elements, TaggedTranslation()), c.reason);
+    }
 }
 
 } // namespace

@@ -60,4 +60,14 @@ TEST(Normality, ZeroMolarityWithAGroupIsZero)
     EXPECT_EQ(Normality("mineral acid", "HCl", 0.0), 0.0);
 }
 
+TEST(SoluteCharacteristics, ByPositionOfTheList)
+{
+    EXPECT_EQ(SoluteCharacteristicAt(0), "none");
+    EXPECT_EQ(SoluteCharacteristicAt(1), "mineral acid");
+    EXPECT_EQ(SoluteCharacteristicAt(2), "organic acid");
+    EXPECT_EQ(SoluteCharacteristicAt(3), "mineral base");
+    EXPECT_EQ(SoluteCharacteristicAt(4), "none");
+    EXPECT_EQ(SoluteCharacteristicAt(-1), "none");
+}
+
 } // namespace

@@ -2,27 +2,25 @@
 // files reads "⟦…⟧": a letter shown outside the brackets belongs to a text
 // that did not go through tr(). A window joins the check with one row below.
 
+#include "messagebox.h"
+#include "showntexts.h"
 #include "windowtest.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QTabWidget>
+#include <QMessageBox>
 #include <QTranslator>
 
 #include <iostream>
-#include <set>
 
 namespace {
 
-// The lists whose entries are data read from files, not the program's texts.
-const std::set<QString> DataLists = { QStringLiteral("cobSolventName") };
+// The program's name is a name in every language.
+const QString ProgramName = QStringLiteral("Titrella");
 
 // True when every letter of the text lies inside ⟦…⟧ (nested for texts
 // filled into others).
-bool wrapped(const QString &text)
+bool wrapped(QString text)
 {
+    text.remove(ProgramName);
     int depth = 0;
     for (const QChar c : text) {
         if (c == QChar(0x27E6))
@@ -41,64 +39,16 @@ public:
     {
         if (text.isEmpty())
             return;
-        if (wrapped(text)) {
+        if (wrapped(text))
             ++m_wrapped;
-            return;
-        }
-        const QString shown = text.size() > 100 ? text.left(100) + QStringLiteral("…") : text;
-        m_unwrapped.push_back(
-            QStringLiteral("%1 (%2) %3: \"%4\"")
-                .arg(owner->objectName(), QLatin1String(owner->metaObject()->className()), QLatin1String(what), shown)
-                .toStdString());
-    }
-
-    void addWidget(const QWidget *widget)
-    {
-        if (widget->objectName().startsWith(QLatin1String("qt_")))
-            return; // Qt's own parts, translated by Qt
-        if (widget->isWindow())
-            add(widget, "window title", widget->windowTitle());
-        add(widget, "tooltip", widget->toolTip());
-        add(widget, "what's this", widget->whatsThis());
-        add(widget, "status tip", widget->statusTip());
-        add(widget, "accessible name", widget->accessibleName());
-        add(widget, "accessible description", widget->accessibleDescription());
-        if (const auto *label = qobject_cast<const QLabel *>(widget))
-            add(widget, "text", label->text());
-        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            add(widget, "text", button->text());
-        if (const auto *group = qobject_cast<const QGroupBox *>(widget))
-            add(widget, "title", group->title());
-        if (const auto *menu = qobject_cast<const QMenu *>(widget))
-            add(widget, "title", menu->title());
-        if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
-            add(widget, "placeholder", edit->placeholderText()); // the text itself is data
-        if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget); edit && edit->isReadOnly())
-            add(widget, "text", edit->toPlainText());
-        if (const auto *combo = qobject_cast<const QComboBox *>(widget);
-            combo && !DataLists.count(combo->objectName())) {
-            for (int i = 0; i < combo->count(); ++i)
-                add(widget, "entry", combo->itemText(i));
-        }
-        if (const auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                add(widget, "tab", tabs->tabText(i));
-        }
+        else
+            m_unwrapped.push_back(Described(owner, what, text));
     }
 
     void addWindow(const QWidget *window)
     {
-        addWidget(window);
-        for (const QWidget *widget : window->findChildren<QWidget *>())
-            addWidget(widget);
-        for (const QAction *action : window->findChildren<QAction *>()) {
-            if (action->isSeparator() || action->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            add(action, "text", action->text());
-            add(action, "tooltip", action->toolTip());
-            add(action, "status tip", action->statusTip());
-            add(action, "what's this", action->whatsThis());
-        }
+        ForEachWindowText(
+            window, [this](const QObject *owner, const char *what, const QString &text) { add(owner, what, text); });
     }
 
     int wrappedCount() const { return m_wrapped; }
@@ -109,9 +59,16 @@ private:
     std::vector<std::string> m_unwrapped;
 };
 
+// One thing to open under the pseudo-translation: a window, a box, or the
+// messages of a press. `strict` fails on any text outside tr(); a row not yet
+// clean only reports them, until its texts are done (TITRELLA_PSEUDO_STRICT=ON
+// makes every row strict).
 struct PseudoWindow {
     const char *tag;
-    const char *action; // the main window's item that opens it; nullptr for the main window
+    const char *item; // the main window's item that opens it; nullptr for the main window or a press
+    const char *formula; // a press of Compute with this solute formula; nullptr for none
+    const char *quantity; // and this solute quantity
+    bool strict;
 };
 
 void PrintTo(const PseudoWindow &window, std::ostream *out)
@@ -119,14 +76,37 @@ void PrintTo(const PseudoWindow &window, std::ostream *out)
     *out << window.tag;
 }
 
+constexpr bool Strict = true;
+constexpr bool ReportOnly = false;
+
 const PseudoWindow Windows[] = {
-    { "main_window", nullptr },
-    { "help_window", "mHelpHelp" },
-    { "working_window", "mToolsWorking" },
-    { "dilution_window", "mToolsDilution" },
-    { "prepare_window", "mToolsPrepare" },
-    { "about_box", "mHelpAbout" },
+    { "main_window", nullptr, nullptr, nullptr, Strict },
+    { "help_window", "mHelpHelp", nullptr, nullptr, ReportOnly },
+    { "working_window", "mToolsWorking", nullptr, nullptr, ReportOnly },
+    { "dilution_window", "mToolsDilution", nullptr, nullptr, ReportOnly },
+    { "prepare_window", "mToolsPrepare", nullptr, nullptr, Strict },
+    { "about_box", "mHelpAbout", nullptr, nullptr, Strict },
+    { "message_box", nullptr, "", "1", Strict },
+    { "formula_message", nullptr, "NaXx", "1", Strict },
+    { "error_report", nullptr, "NaCl", "abc", Strict },
 };
+
+// Shows a modal box by `show`, hands it to `read` while it is open, then
+// presses its first button.
+template <typename Show> void ReadModalBox(Show show, const std::function<void(const QWidget *)> &read)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        read(box);
+        box->buttons().first()->click();
+    });
+    show();
+    EXPECT_TRUE(seen) << "no box was shown";
+}
 
 class PseudoTranslation : public WindowTest, public ::testing::WithParamInterface<PseudoWindow> {
 protected:
@@ -146,38 +126,61 @@ private:
     QTranslator m_pseudo;
 };
 
-TEST_P(PseudoTranslation, ShowsNoTextOutsideTr)
+TEST_P(PseudoTranslation, ShowsNoTextOutsideTrAndNoneClipped)
 {
+    const PseudoWindow &row = GetParam();
     start();
     Texts texts;
-    if (!GetParam().action) {
-        texts.addWindow(window.get());
-    } else {
+    std::vector<std::string> clipped;
+    auto check = [&](const QWidget *shown) {
+        texts.addWindow(shown);
+        const std::vector<std::string> cut = ClippedTexts(shown);
+        clipped.insert(clipped.end(), cut.begin(), cut.end());
+    };
+    if (row.item) {
         QList<QWidget *> before;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible())
                 before.append(widget);
         }
-        item(GetParam().action)->trigger();
+        item(row.item)->trigger();
         for (const QWidget *widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && !before.contains(widget))
-                texts.addWindow(widget);
+                check(widget);
         }
+    } else if (row.formula) {
+        type("edSoluteFormula", QString::fromUtf8(row.formula));
+        type("edSoluteQty", QString::fromUtf8(row.quantity));
+        compute();
+        EXPECT_FALSE(messages.messages.empty() && errors.messages.empty()) << "the press showed nothing";
+        check(window.get());
+    } else {
+        check(window.get());
     }
-    for (const MessageRecorder::Message &message : messages.messages) {
-        texts.add(window.get(), "message caption", QString::fromStdString(message.Caption));
-        texts.add(window.get(), "message text", QString::fromStdString(message.Text));
-    }
+    // Each message as the window's boxes show it, with the boxes' own texts.
+    QtMessageReporter boxes(window.get());
+    for (const MessageRecorder::Message &message : messages.messages)
+        ReadModalBox([&] { boxes.showMessage(message.Caption, message.Text, message.Icon); }, check);
+    QtErrorReport report(window.get());
+    for (const std::string &message : errors.messages)
+        ReadModalBox([&] { report.goOn(QString::fromStdString(message)); }, check);
 
     std::string list;
     for (const std::string &text : texts.unwrapped())
         list += "\n  " + text;
+    std::string cut;
+    for (const std::string &text : clipped)
+        cut += "\n  " + text;
+    RecordProperty("wrapped", texts.wrappedCount());
     RecordProperty("unwrapped", int(texts.unwrapped().size()));
-    if (TITRELLA_PSEUDO_STRICT) {
+    RecordProperty("clipped", int(clipped.size()));
+    if (TITRELLA_PSEUDO_STRICT || row.strict) {
         EXPECT_TRUE(texts.unwrapped().empty()) << texts.unwrapped().size() << " texts shown outside tr():" << list;
+        EXPECT_TRUE(clipped.empty()) << clipped.size() << " texts clipped:" << cut;
     } else {
-        std::cout << GetParam().tag << ": " << texts.wrappedCount() << " texts translated, " << texts.unwrapped().size()
-                  << " shown outside tr() (TITRELLA_PSEUDO_STRICT fails on them):" << list << '\n';
+        std::cout << row.tag << ": " << texts.wrappedCount() << " texts translated, " << texts.unwrapped().size()
+                  << " shown outside tr(), " << clipped.size()
+                  << " clipped (report only until the row is strict):" << list << cut << '\n';
     }
 }
 
