@@ -171,8 +171,10 @@ TMixOutput SolveMix(
                 TITRELLA_NOOP("Mix", "Row %1: the wanted concentration is above the stock!"), "",
                 { i, MixColumn::Wanted }, tr);
         }
-        // The ratio first: it is at most 1, so the volume never exceeds the final one.
-        result.VolumeValue = final * (result.WantedValue / result.StockValue);
+        // The ratio first: it is at most 1, so the volume never exceeds the final
+        // one. Taken in long double, so that a tiny ratio (1e-6 M of a 1e306 M
+        // stock) keeps its digits instead of falling among the subnormals.
+        result.VolumeValue = double(final * ((long double)result.WantedValue / result.StockValue));
         if (!std::isnormal(result.StockValue) || !std::isnormal(result.WantedValue)
             || !std::isnormal(result.VolumeValue))
             return outOfRange(tr);
