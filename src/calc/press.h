@@ -44,6 +44,11 @@ public:
     // its working reads as if made with it.
     std::optional<std::string> changeConcentrationUnit(int unitIndex);
 
+    // The molarity (mol/L) unrounded, of the press that wrote the molarity
+    // field on the screen; none while no press wrote a value there, and after
+    // a press wrote results without one.
+    std::optional<double> shownMolarity() const { return m_molarity; }
+
 private:
     struct Source {
         TConcentrationInput Input;
@@ -60,4 +65,5 @@ private:
     TSolutionValues m_values;
     std::optional<Source> m_resultsFrom;
     std::optional<ShownConcentration> m_concentration;
+    std::optional<double> m_molarity;
 };
