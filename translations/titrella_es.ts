@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Dilution</name>
+    <message>
+        <source>Missing or invalid stock molarity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid stock volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid final molarity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid final volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is out of range!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dilution cannot raise the molarity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not computed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add = final volume − stock volume = %1 − %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor = stock molarity / final molarity = %1 / %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mix</name>
     <message>
         <source>Row %1: missing or invalid number in &quot;%2&quot;!</source>
@@ -415,6 +522,17 @@
     </message>
 </context>
 <context>
+    <name>TMixTable</name>
+    <message>
+        <source>Stock unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfDilution</name>
     <message>
         <source>Dilution</source>
@@ -490,6 +608,230 @@
     </message>
     <message>
         <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke from main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ubes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume in each tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diluent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final &amp;volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Water to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start concentration unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute the series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water to add: the final volume less the stocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water to add (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute the mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity: moles of solute per litre of the stock solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume: volume of the stock solution to take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity: moles of solute per litre of the diluted solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume: volume of the diluted solution, stock and solvent together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add: final volume minus stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor: stock molarity divided by final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the molarity of the main window&apos;s last Compute, unrounded, while its results are up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute the dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the dilution window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Compute to update.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

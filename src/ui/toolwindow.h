@@ -27,6 +27,10 @@ public:
     // The window's section for Show working; none by default.
     virtual std::vector<std::string> workingLines() const;
 
+signals:
+    // After each Compute of the window's own, made or refused: its working may have changed.
+    void computed();
+
 protected:
     explicit TToolWindow(QWidget *mainWindow);
 
