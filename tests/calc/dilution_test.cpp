@@ -1,5 +1,7 @@
 #include "calc/dilution.h"
 
+#include "calc/resultstable.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -297,6 +299,122 @@ TEST(SolveDilution, SolveForListPositions)
     EXPECT_EQ(DilutionSolvedAt(3), StockMolarity);
     EXPECT_EQ(DilutionSolvedAt(-1), StockVolume) << "no choice is the default";
     EXPECT_EQ(DilutionSolvedAt(4), StockVolume);
+}
+
+// Every text goes through the translator, filed under "Dilution".
+class Marking final : public Translator {
+public:
+    std::string translate(const char *context, const char *text) const override
+    {
+        return std::string("[") + context + "] " + text;
+    }
+};
+
+TEST(SolveDilution, TextsGoThroughTheTranslator)
+{
+    const Marking marking;
+    const TDilutionOutput refused = SolveDilution(dilution(StockVolume, "", "", "0.5", "250"), {}, Point, marking);
+    EXPECT_EQ(refused.Message.Caption, "[Dilution] Data error");
+    EXPECT_EQ(refused.Message.Text, "[Dilution] Missing or invalid stock molarity!");
+    const TDilutionOutput raise = SolveDilution(dilution(StockVolume, "0.5", "", "5", "250"), {}, Point, marking);
+    EXPECT_EQ(raise.Message.Text, "[Dilution] A dilution cannot raise the molarity!");
+    const TDilutionOutput note
+        = SolveDilution(dilution(StockVolume, "1", "", "0.4", "1", 1, Millimolar), {}, Point, marking);
+    ASSERT_EQ(note.Notes.size(), 1u);
+    EXPECT_TRUE(note.Notes[0].starts_with("[Dilution] The stock volume of 0.4 µl")) << note.Notes[0];
+    const TDilutionInput input = dilution(StockVolume, "1", "", "0.4", "1", 1, Millimolar);
+    EXPECT_EQ(DilutionResultsTable(input, note, marking).Heading, "[Dilution] Dilution");
+    EXPECT_EQ(ExplainDilution(input, note, Point, marking).front(), "[Dilution] Dilution");
+}
+
+// What "Copy results" puts on the clipboard: the inputs of the Compute and its
+// results as shown, the solved one marked.
+TEST(DilutionResultsTable, InputsAndResultsAsShown)
+{
+    const TDilutionInput input = dilution(StockVolume, " 1 ", "abc", "1.5", "1", 1, Millimolar);
+    const TResultsTable table = DilutionResultsTable(input, SolveDilution(input, {}, Point));
+    EXPECT_EQ(ResultsPlainText(table),
+        "Dilution\t\t\nSolve for\tstock volume\t\nStock molarity\t1\tM\nStock volume (result)\t1.5\tµl\n"
+        "Final molarity\t1.5\tmM\nFinal volume\t1\tml\nSolvent to add\t998.5\tµl\nDilution factor\t666.667\t\n");
+    const TDilutionInput molarity = dilution(StockMolarity, "", "10", "0.5", "40", Microlitres, Molar, Microlitres);
+    const TResultsTable solved = DilutionResultsTable(molarity, SolveDilution(molarity, {}, Point));
+    EXPECT_EQ(solved.Rows[0].Value, "stock molarity");
+    EXPECT_EQ(solved.Rows[1].Name, "Stock molarity (result)");
+    EXPECT_EQ(solved.Rows[1].Value, "2");
+    EXPECT_EQ(solved.Rows[1].Unit, "M");
+    // A refused Compute copies its inputs and no result.
+    const TDilutionInput bad = dilution(StockVolume, "x", "", "1", "1");
+    const TResultsTable refused = DilutionResultsTable(bad, SolveDilution(bad, {}, Point));
+    EXPECT_EQ(refused.Rows[1].Value, "x");
+    for (std::size_t row : { 2u, 5u, 6u })
+        EXPECT_EQ(refused.Rows[row].Value, "") << refused.Rows[row].Name;
+}
+
+// Every line of the working checks with a calculator: one molar and one
+// volume unit, at least 6 significant digits, ending with the text shown.
+TEST(ExplainDilution, EachSolveForWithTheUsersNumbers)
+{
+    struct Case {
+        const char *tag;
+        TDilutionInput input;
+        std::vector<std::string> lines; // after "Dilution" and "C1·V1 = C2·V2"
+    };
+    const Case cases[] = {
+        { "the worked example", dilution(StockVolume, "5.3", "", "0.5", "250"),
+            { "Stock volume = final molarity × final volume / stock molarity = 0.5 M × 250 ml / 5.3 M = 23.5849 ml = "
+              "23.585 ml",
+                "Solvent to add = final volume − stock volume = 250 ml − 23.5849 ml = 226.415 ml",
+                "Dilution factor = stock molarity / final molarity = 5.3 M / 0.5 M = 10.6" } },
+        { "final volume, a molarity converted first", dilution(FinalVolume, "2", "10", "500", "", 1, Millimolar),
+            { "500 mM = 0.5 M",
+                "Final volume = stock molarity × stock volume / final molarity = 2 M × 10 ml / 0.5 M = 40 ml",
+                "Solvent to add = final volume − stock volume = 40 ml − 10 ml = 30 ml",
+                "Dilution factor = stock molarity / final molarity = 2 M / 0.5 M = 4" } },
+        { "final molarity, a volume converted first",
+            dilution(FinalMolarity, "2", "10", "", "40000", 1, Molar, Microlitres),
+            { "40000 µl = 40 ml",
+                "Final molarity = stock molarity × stock volume / final volume = 2 M × 10 ml / 40 ml = 0.5 M",
+                "Solvent to add = final volume − stock volume = 40 ml − 10 ml = 30 ml",
+                "Dilution factor = stock molarity / final molarity = 2 M / 0.5 M = 4" } },
+        { "stock molarity", dilution(StockMolarity, "", "10", "0.5", "40"),
+            { "Stock molarity = final molarity × final volume / stock volume = 0.5 M × 40 ml / 10 ml = 2 M",
+                "Solvent to add = final volume − stock volume = 40 ml − 10 ml = 30 ml",
+                "Dilution factor = stock molarity / final molarity = 2 M / 0.5 M = 4" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TDilutionOutput output = SolveDilution(c.input, {}, Point);
+        ASSERT_EQ(output.Refusal, DilutionRefusal::None);
+        std::vector<std::string> expected { "Dilution", "C1·V1 = C2·V2" };
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(ExplainDilution(c.input, output, Point), expected);
+    }
+    const TDilutionInput bad = dilution(StockVolume, "", "", "1", "1");
+    EXPECT_EQ(ExplainDilution(bad, SolveDilution(bad, {}, Point), Point),
+        (std::vector<std::string> { "Dilution", "C1·V1 = C2·V2", "Not computed: Missing or invalid stock molarity!" }));
+}
+
+TEST(FullPrecisionText, ReadsBackAsTheSameDouble)
+{
+    struct Case {
+        double value;
+        NumberFormat format;
+        const char *text;
+    };
+    const Case cases[] = {
+        { 0.1, Point, "0.1" },
+        { 1 / 58.44, Point, "0.017111567419575632" },
+        { 1 / 58.44, Comma, "0,017111567419575632" },
+        { 5.3, Point, "5.3" },
+        { 2e-7, Point, "2e-07" },
+        { 1234567.0, Comma, "1234567" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = FullPrecisionText(c.value, c.format);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(TextToFloat(text, c.format), c.value);
+    }
 }
 
 } // namespace
