@@ -234,21 +234,16 @@ protected:
             EXPECT_TRUE(window->findChild<TfDilution *>()->isVisible()) << "Tools > Dilution… shows the window";
             return;
         }
-        const int page = find<QTabWidget>("tabDilution")->currentIndex();
-        if (chance(0.08)) {
-            QTabBar *tabs = find<QTabWidget>("tabDilution")->tabBar();
-            const int next = int(pick(3));
+        QTabBar *tabs = find<QTabWidget>("tabDilution")->tabBar();
+        if (const int next = int(pick(3)); chance(0.08)) {
             log("page " + std::to_string(next));
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(next).center());
             EXPECT_EQ(tabs->currentIndex(), next) << "a click on a tab shows its page";
-            return;
+        } else {
+            tabs->currentIndex() == 1       ? dilutionSeries()
+                : tabs->currentIndex() == 2 ? dilutionMix()
+                                            : dilutionOneStep(dilution);
         }
-        if (page == 1)
-            dilutionSeries();
-        else if (page == 2)
-            dilutionMix();
-        else
-            dilutionOneStep(dilution);
     }
 
     // Types (Enter computes), chooses, computes or hides the window.
@@ -287,10 +282,9 @@ protected:
         const std::size_t what = pick(10);
         if (what < 5) {
             const char *name = SeriesFields[pick(count(SeriesFields))];
-            if (name == std::string_view("edSeriesTubes") && chance(0.7)) {
-                const QString tubes = QString::number(pick(12) + 1);
-                log("type edSeriesTubes " + tubes.toStdString());
-                field(name)->setText(tubes);
+            if (name == std::string_view("edSeriesTubes") && chance(0.7)) { // mostly a sound count
+                log("type edSeriesTubes");
+                field(name)->setText(QString::number(pick(12) + 1));
             } else {
                 computed = enter(name);
             }
@@ -305,10 +299,8 @@ protected:
             return;
         const QTableWidget *table = find<QTableWidget>("tblSeries");
         EXPECT_EQ(table->rowCount(), field("edSeriesTubes")->text().trimmed().toInt());
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column)
-                EXPECT_FALSE(table->item(row, column)->text().isEmpty()) << row << " " << column;
-        }
+        for (int cell = 0; cell < table->rowCount() * table->columnCount(); ++cell)
+            EXPECT_FALSE(table->item(cell / table->columnCount(), cell % table->columnCount())->text().isEmpty());
         ++completeSeries;
     }
 
@@ -325,9 +317,9 @@ protected:
         } else if (what < 4) {
             // A sound row: 1 part of a stock of the row's units in 1000.
             log("row " + std::to_string(row) + " Tris 1 M to 1 mM");
-            const char *const texts[] = { "Tris", "1", "", "1", "" };
             for (const MixColumn column : { MixColumn::Component, MixColumn::Stock, MixColumn::Wanted })
-                table->item(row, int(column))->setText(QString::fromLatin1(texts[int(column)]));
+                table->item(row, int(column))
+                    ->setText(column == MixColumn::Component ? QStringLiteral("Tris") : QStringLiteral("1"));
             table->unitList(row, MixColumn::StockUnit)->setCurrentIndex(MixStockUnitAtFirst);
             table->unitList(row, MixColumn::WantedUnit)->setCurrentIndex(MixWantedUnitAtFirst);
         } else if (what < 6) {
