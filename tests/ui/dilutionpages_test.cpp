@@ -208,7 +208,8 @@ TEST_F(DilutionPages, TheSeriesWorkedExample)
     ASSERT_TRUE(dilution->copyResults());
     const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     EXPECT_EQ(copied.value(0), QStringLiteral("Dilution series\t\t"));
-    EXPECT_TRUE(copied.contains(QString::fromUtf8("Tube 6\t15.625\tµM"))) << copied.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8("Tube 6\t15.625\tµM")))
+        << copied.join(QLatin1Char('|')).toStdString();
     const std::vector<std::string> working = dilution->workingLines();
     ASSERT_FALSE(working.empty());
     EXPECT_EQ(working[0], "Dilution series");
