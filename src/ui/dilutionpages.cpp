@@ -61,6 +61,8 @@ void TfDilution::styleSeriesPage()
     QTableWidget *table = ui->tblSeries;
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->horizontalHeader()->setStretchLastSection(true);
     const QFontMetrics metrics = table->fontMetrics();
     const char *const widest[SeriesColumns]
         = { "30", "999.999 µg/ml", "999.999 µl", "999.999 µl", "1 part + 99 parts" };
@@ -101,7 +103,7 @@ void TfDilution::styleMixPage()
     ui->cobUMixVolume->setAccessibleName(tr("Final volume unit"));
     ui->btMixCompute->setMinimumWidth(numberWidth);
     ui->btMixCompute->setAccessibleName(tr("Compute the mix"));
-    ui->tblMix->start(6);
+    ui->tblMix->start(int(MixRowsAtFirst) + 2);
     auto *copy = new QAction(tr("Copy all results"), ui->tblMix);
     copy->setObjectName(QStringLiteral("mResultContextCopyAll"));
     connect(copy, &QAction::triggered, this, &TfDilution::copyResults);

@@ -59,6 +59,7 @@ TMixTable::TMixTable(QWidget *parent)
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
     connect(this, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem *cell) {
         if (cell->column() != at(MixColumn::VolumeToAdd))
             emit edited();
@@ -166,7 +167,7 @@ void TMixTable::start(int visibleRows)
         setColumnWidth(i, width);
         total += width;
     }
-    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), units ? units->sizeHint().height() : 0);
+    const int rowHeight = std::max(fontMetrics().height() + 8, units ? units->sizeHint().height() : 0);
     verticalHeader()->setDefaultSectionSize(rowHeight);
     for (int row = 0; row < rowCount(); ++row)
         setRowHeight(row, rowHeight);
