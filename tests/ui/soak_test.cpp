@@ -283,8 +283,8 @@ protected:
         if (what < 5) {
             const char *name = SeriesFields[pick(count(SeriesFields))];
             if (name == std::string_view("edSeriesTubes") && chance(0.7)) { // mostly a sound count
-                log("type edSeriesTubes");
                 field(name)->setText(QString::number(pick(12) + 1));
+                log("type edSeriesTubes " + field(name)->text().toStdString());
             } else {
                 computed = enter(name);
             }
