@@ -4,7 +4,7 @@
 //
 //   "Solve for" position, stock molarity, stock volume, its unit position,
 //   final molarity, its unit position, final volume, its unit position,
-//   result decimals, decimal separator ("." or ",")
+//   result decimals, decimal separator ("." or ","), stock molarity's unit position
 
 #include "calc/dilution.h"
 #include "check.h"
@@ -61,15 +61,16 @@ bool close(long double a, long double b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     std::vector<std::string> item = lines(std::string_view(reinterpret_cast<const char *>(data), size));
-    item.resize(std::max<std::size_t>(item.size(), 10));
+    item.resize(std::max<std::size_t>(item.size(), 11));
 
     TDilutionInput input;
     input.SolveFor = DilutionSolvedAt(wholeNumber(item[0], 0));
     input.StockMolarity = item[1];
+    input.StockMolarityUnit = wholeNumber(item[10], DilutionMolarityUnitAtFirst);
     input.StockVolume = item[2];
     input.StockVolumeUnit = wholeNumber(item[3], 1);
     input.FinalMolarity = item[4];
-    input.FinalMolarityUnit = wholeNumber(item[5], 1);
+    input.FinalMolarityUnit = wholeNumber(item[5], DilutionMolarityUnitAtFirst);
     input.FinalVolume = item[6];
     input.FinalVolumeUnit = wholeNumber(item[7], 1);
     const TDilutionSettings settings { wholeNumber(item[8], 3) };
@@ -88,13 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!value)
             return std::nullopt;
         const bool molarity = field == DilutionField::StockMolarity || field == DilutionField::FinalMolarity;
-        const long double perBase = molarity ? (unit == 0 ? 1e3L : 1) : unit == 0 ? 1e6L : unit == 2 ? 1 : 1e3L;
+        const long double perBase = molarity ? (unit == 0 ? 1e6L
+                                            : unit == 1   ? 1e3L
+                                                          : 1)
+            : unit == 0                      ? 1e6L
+            : unit == 2                      ? 1
+                                             : 1e3L;
         return *value / perBase;
     };
     const bool molaritiesGiven
         = input.SolveFor == DilutionField::StockVolume || input.SolveFor == DilutionField::FinalVolume;
     const std::optional<long double> first = molaritiesGiven
-        ? inBase(DilutionField::StockMolarity, 1)
+        ? inBase(DilutionField::StockMolarity, input.StockMolarityUnit)
         : inBase(DilutionField::StockVolume, input.StockVolumeUnit);
     const std::optional<long double> second = molaritiesGiven
         ? inBase(DilutionField::FinalMolarity, input.FinalMolarityUnit)
@@ -152,5 +158,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(reading(*text, format).has_value());
         }
     }
+    // A volume shown switches to the unit that shows it from 1 to 1000 where one does.
+    const auto shownInRange = [](const std::string &text, const NumberFormat &numbers, double litres) {
+        const std::optional<double> shown = reading(text, numbers);
+        return litres < 1e-6 || litres >= 1000 || (shown && *shown >= 0.9995 && *shown < 1000.5);
+    };
+    if (output.Solved == DilutionField::StockVolume || output.Solved == DilutionField::FinalVolume) {
+        FUZZ_CHECK(output.SolvedUnit >= 0 && output.SolvedUnit <= 2);
+        if (settings.ResultDecimals >= 0 && settings.ResultDecimals <= 3) {
+            const double litres = output.Solved == DilutionField::StockVolume ? v.StockVolume : v.FinalVolume;
+            FUZZ_CHECK(shownInRange(output.SolvedText, format, litres));
+        }
+    }
+    FUZZ_CHECK(output.SolventToAddUnit == "µl" || output.SolventToAddUnit == "ml" || output.SolventToAddUnit == "L");
+    FUZZ_CHECK(!output.Notes.empty()
+        == (v.StockVolume < 0.5e-6 * (1 - 1e-12) || (v.SolventToAdd > 0 && v.SolventToAdd < 0.5e-6 * (1 - 1e-12))));
     return 0;
 }

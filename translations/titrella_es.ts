@@ -216,6 +216,125 @@
     </message>
 </context>
 <context>
+    <name>Dilution</name>
+    <message>
+        <source>Missing or invalid stock molarity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid stock volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid final molarity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing or invalid final volume!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished">Volumen final</translation>
+    </message>
+    <message>
+        <source>stock molarity</source>
+        <translation type="unfinished">molaridad de la solución madre</translation>
+    </message>
+    <message>
+        <source>stock volume</source>
+        <translation type="unfinished">volumen de la solución madre</translation>
+    </message>
+    <message>
+        <source>final molarity</source>
+        <translation type="unfinished">molaridad final</translation>
+    </message>
+    <message>
+        <source>final volume</source>
+        <translation type="unfinished">volumen final</translation>
+    </message>
+    <message>
+        <source>Data error</source>
+        <translation type="unfinished">Error en los datos</translation>
+    </message>
+    <message>
+        <source>The result is out of range!</source>
+        <translation type="unfinished">¡El resultado está fuera de rango!</translation>
+    </message>
+    <message>
+        <source>A dilution cannot raise the molarity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stock volume of %1 is below 0.5 µl and cannot be pipetted; dilute in steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The solvent to add, %1, is below 0.5 µl and cannot be pipetted; make a larger volume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution</source>
+        <translation type="unfinished">Dilución</translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not computed: %1</source>
+        <translation type="unfinished">No calculado: %1</translation>
+    </message>
+    <message>
+        <source>Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add = final volume − stock volume = %1 − %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor = stock molarity / final molarity = %1 / %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Go on, or end the program?</source>
@@ -802,6 +921,17 @@
     </message>
 </context>
 <context>
+    <name>TMixTable</name>
+    <message>
+        <source>Stock unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TResultEdit</name>
     <message>
         <source>Press Compute to update.</source>
@@ -889,6 +1019,230 @@
     <message>
         <source>C&amp;lose</source>
         <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>One step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>µM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta&amp;ke from main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg/ml</source>
+        <translation type="unfinished">mg/ml</translation>
+    </message>
+    <message>
+        <source>µg/ml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;ubes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume in each tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished">Volumen a transferir</translation>
+    </message>
+    <message>
+        <source>Diluent</source>
+        <translation type="unfinished">Diluyente</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished">Partes</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final &amp;volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Water to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start concentration unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tube volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute the series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy all results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water to add: the final volume less the stocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water to add (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute the mix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity: moles of solute per litre of the stock solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume: volume of the stock solution to take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity: moles of solute per litre of the diluted solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final volume</source>
+        <translation type="unfinished">Volumen final</translation>
+    </message>
+    <message>
+        <source>Final volume: volume of the diluted solution, stock and solvent together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add: final volume minus stock volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor: stock molarity divided by final molarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvent to add (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dilution factor (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solve for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock molarity unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock volume unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final molarity unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the molarity of the main window&apos;s last Compute, unrounded, while its results are up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute the dilution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the dilution window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (result)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Compute to update.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,56 +1,86 @@
 #include "calc/dilution.h"
 
-#include "text/errors.h"
+#include "calc/pipetting.h"
 #include "text/roundedtext.h"
+#include "text/trim.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace {
 
-// How many of the unit make one litre (or one mol/L); an unknown position
-// counts as the list's default.
-double volumeUnitsPerLitre(int position)
+using enum DilutionField;
+
+constexpr std::array MolarityUnits { TScaledUnit { "µM", 1e-6 }, TScaledUnit { "mM", 1e-3 }, TScaledUnit { "M", 1 } };
+
+TScaledUnit volumeUnit(int position)
 {
-    constexpr double perLitre[] = { 1e6, 1e3, 1 };
-    return position >= 0 && position <= 2 ? perLitre[position] : 1e3;
+    return VolumeUnits()[position >= 0 && position <= 2 ? std::size_t(position) : DilutionVolumeUnitAtFirst];
 }
-double molarityUnitsPerMolar(int position)
+TScaledUnit molarityUnit(int position)
 {
-    return position == 0 ? 1e3 : 1;
+    return MolarityUnits[position >= 0 && position <= 2 ? std::size_t(position) : DilutionMolarityUnitAtFirst];
 }
 
-const char *const MissingTexts[] = { "Missing or invalid stock molarity!", "Missing or invalid stock volume!",
-    "Missing or invalid final molarity!", "Missing or invalid final volume!" };
+bool isVolume(DilutionField field)
+{
+    return field == StockVolume || field == FinalVolume;
+}
 
-TDilutionOutput refused(DilutionRefusal refusal, const char *text, MessageIcon icon, std::optional<DilutionField> focus)
+// The unit each quantity is typed in, in DilutionField order.
+std::array<TScaledUnit, 4> unitsOf(const TDilutionInput &input)
+{
+    return { molarityUnit(input.StockMolarityUnit), volumeUnit(input.StockVolumeUnit),
+        molarityUnit(input.FinalMolarityUnit), volumeUnit(input.FinalVolumeUnit) };
+}
+std::array<int, 4> unitPositionsOf(const TDilutionInput &input)
+{
+    return { input.StockMolarityUnit, input.StockVolumeUnit, input.FinalMolarityUnit, input.FinalVolumeUnit };
+}
+
+const char *const MissingTexts[] = {
+    TITRELLA_NOOP("Dilution", "Missing or invalid stock molarity!"),
+    TITRELLA_NOOP("Dilution", "Missing or invalid stock volume!"),
+    TITRELLA_NOOP("Dilution", "Missing or invalid final molarity!"),
+    TITRELLA_NOOP("Dilution", "Missing or invalid final volume!"),
+};
+const char *const QuantityNames[] = {
+    TITRELLA_NOOP("Dilution", "Stock molarity"),
+    TITRELLA_NOOP("Dilution", "Stock volume"),
+    TITRELLA_NOOP("Dilution", "Final molarity"),
+    TITRELLA_NOOP("Dilution", "Final volume"),
+};
+// The "Solve for" list's entries, in DilutionField order.
+const char *const SolveForEntries[] = {
+    TITRELLA_NOOP("Dilution", "stock molarity"),
+    TITRELLA_NOOP("Dilution", "stock volume"),
+    TITRELLA_NOOP("Dilution", "final molarity"),
+    TITRELLA_NOOP("Dilution", "final volume"),
+};
+
+TDilutionOutput refused(DilutionRefusal refusal, const char *text, MessageIcon icon, std::optional<DilutionField> focus,
+    const Translator &tr)
 {
     TDilutionOutput output;
     output.Refusal = refusal;
-    output.Message = { "Data error", text, icon };
+    output.Message
+        = { tr.localized("Dilution", TITRELLA_NOOP("Dilution", "Data error")), tr.localized("Dilution", text), icon };
     output.Focus = focus;
     return output;
 }
 
-TDilutionOutput missing(DilutionField field)
+TDilutionOutput missing(DilutionField field, const Translator &tr)
 {
     return refused(DilutionRefusal(int(DilutionRefusal::StockMolarity) + int(field)), MissingTexts[int(field)],
-        MessageIcon::Error, field);
+        MessageIcon::Error, field, tr);
 }
 
-// A typed number above 0, or nothing: an empty field, a text that is no
-// number and a number out of the double's range are all missing values here.
-std::optional<double> positive(const std::string &text, const NumberFormat &format)
+TDilutionOutput outOfRange(const Translator &tr)
 {
-    double value = 0;
-    try {
-        value = TextToFloat(text, format);
-    } catch (const ConvertError &) {
-        return std::nullopt;
-    }
-    if (!(value > 0))
-        return std::nullopt;
-    return value;
+    return refused(DilutionRefusal::OutOfRange, TITRELLA_NOOP("Dilution", "The result is out of range!"),
+        MessageIcon::Error, std::nullopt, tr);
 }
 
 // The same quantity typed in two units differs after the conversion by the
@@ -62,34 +92,47 @@ bool sameValue(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(a, b);
 }
 
+// A volume to pipette in the unit that shows it from 1 to 1000; zero in the
+// unit at `zeroUnit` of the volume list.
+std::size_t pipettingUnit(double litres, int zeroUnit)
+{
+    const bool known = zeroUnit >= 0 && zeroUnit <= 2;
+    return UnitShowing(litres, VolumeUnits(), std::size_t(known ? zeroUnit : DilutionVolumeUnitAtFirst));
+}
+
 } // namespace
 
 DilutionField DilutionSolvedAt(int listPosition)
 {
-    constexpr DilutionField order[] = { DilutionField::StockVolume, DilutionField::FinalVolume,
-        DilutionField::FinalMolarity, DilutionField::StockMolarity };
-    return listPosition >= 0 && listPosition <= 3 ? order[listPosition] : DilutionField::StockVolume;
+    constexpr DilutionField order[] = { StockVolume, FinalVolume, FinalMolarity, StockMolarity };
+    return listPosition >= 0 && listPosition <= 3 ? order[listPosition] : StockVolume;
+}
+
+std::span<const TScaledUnit> DilutionVolumeUnits()
+{
+    return VolumeUnits();
+}
+
+std::span<const TScaledUnit> DilutionMolarityUnits()
+{
+    return MolarityUnits;
 }
 
 TDilutionOutput SolveDilution(
-    const TDilutionInput &input, const TDilutionSettings &settings, const NumberFormat &format)
+    const TDilutionInput &input, const TDilutionSettings &settings, const NumberFormat &format, const Translator &tr)
 {
-    using enum DilutionField;
     const std::string *const texts[]
         = { &input.StockMolarity, &input.StockVolume, &input.FinalMolarity, &input.FinalVolume };
-    // Each quantity's shown unit per base unit (mol/L or L).
-    const double shownPerBase[] = { 1, volumeUnitsPerLitre(input.StockVolumeUnit),
-        molarityUnitsPerMolar(input.FinalMolarityUnit), volumeUnitsPerLitre(input.FinalVolumeUnit) };
+    const std::array<TScaledUnit, 4> units = unitsOf(input);
 
     double base[4] = {};
     for (const DilutionField field : { StockMolarity, StockVolume, FinalMolarity, FinalVolume }) {
         if (field == input.SolveFor)
             continue;
-        const std::optional<double> typed = positive(*texts[int(field)], format);
+        const std::optional<double> typed = PositiveNumber(*texts[int(field)], format);
         if (!typed)
-            return missing(field);
-        // Divided, not multiplied by 0.001: 5300 mM is then the very double of 5.3 M.
-        base[int(field)] = *typed / shownPerBase[int(field)];
+            return missing(field, tr);
+        base[int(field)] = *typed * units[int(field)].Size;
     }
     double &c1 = base[int(StockMolarity)];
     double &v1 = base[int(StockVolume)];
@@ -101,9 +144,10 @@ TDilutionOutput SolveDilution(
         c2 = c1;
     if (!molaritiesGiven && sameValue(v1, v2))
         v2 = v1;
-    if (molaritiesGiven ? c2 > c1 : v2 < v1)
-        return refused(
-            DilutionRefusal::NotADilution, "A dilution cannot raise the molarity!", MessageIcon::Warning, std::nullopt);
+    if (molaritiesGiven ? c2 > c1 : v2 < v1) {
+        return refused(DilutionRefusal::NotADilution,
+            TITRELLA_NOOP("Dilution", "A dilution cannot raise the molarity!"), MessageIcon::Warning, std::nullopt, tr);
+    }
 
     // The ratio of the two given values of a kind first: it lies on the right
     // side of 1, and rounding keeps it there, so the solved value never leaves
@@ -127,27 +171,168 @@ TDilutionOutput SolveDilution(
         c1 = c2 * ratio;
         break;
     }
-    TDilutionValues values { c1, v1, c2, v2, v2 - v1, c1 / c2 };
-    const double solvedShown = base[int(input.SolveFor)] * shownPerBase[int(input.SolveFor)];
-    const double solventShown = values.SolventToAdd * shownPerBase[int(FinalVolume)];
+    TDilutionOutput output;
+    output.Solved = input.SolveFor;
+    output.Values = { c1, v1, c2, v2, v2 - v1, c1 / c2 };
+    const TDilutionValues &values = output.Values;
     // Zero or subnormal values have lost the digits the result needs.
-    bool inRange = std::isnormal(ratio) && std::isfinite(solvedShown) && std::isfinite(solventShown)
-        && std::isfinite(values.DilutionFactor);
+    bool inRange = std::isnormal(ratio) && std::isfinite(values.DilutionFactor);
     for (const double value : base)
         inRange = inRange && std::isnormal(value);
     if (!inRange)
-        return refused(DilutionRefusal::OutOfRange, "The result is out of range!", MessageIcon::Error, std::nullopt);
+        return outOfRange(tr);
 
-    TDilutionOutput output;
-    output.Solved = input.SolveFor;
-    output.Values = values;
-    const auto shown
-        = [&](double value) { return RoundedText(value, settings.ResultDecimals, format.DecimalSeparator); };
-    output.SolvedText = shown(solvedShown);
-    output.SolventToAddText = shown(solventShown);
-    output.DilutionFactorText = shown(values.DilutionFactor);
+    const std::int32_t decimals = settings.ResultDecimals;
+    const double solved = base[int(input.SolveFor)];
+    if (isVolume(input.SolveFor)) {
+        output.SolvedUnit = int(pipettingUnit(solved, unitPositionsOf(input)[int(input.SolveFor)]));
+        output.SolvedText = SignificantText(
+            solved / VolumeUnits()[std::size_t(output.SolvedUnit)].Size, 3, decimals, format.DecimalSeparator);
+    } else {
+        const int position = unitPositionsOf(input)[int(input.SolveFor)];
+        output.SolvedUnit = position >= 0 && position <= 2 ? position : DilutionMolarityUnitAtFirst;
+        output.SolvedText = RoundedText(solved / units[int(input.SolveFor)].Size, decimals, format.DecimalSeparator);
+    }
+    const TScaledUnit solventUnit = VolumeUnits()[pipettingUnit(values.SolventToAdd, input.FinalVolumeUnit)];
+    output.SolventToAddUnit = solventUnit.Symbol;
+    output.SolventToAddText
+        = SignificantText(values.SolventToAdd / solventUnit.Size, 3, decimals, format.DecimalSeparator);
+    output.DilutionFactorText = RoundedText(values.DilutionFactor, decimals, format.DecimalSeparator);
     // A finite value can still be too large to write at the result decimals.
     if (output.SolvedText.empty() || output.SolventToAddText.empty() || output.DilutionFactorText.empty())
-        return refused(DilutionRefusal::OutOfRange, "The result is out of range!", MessageIcon::Error, std::nullopt);
+        return outOfRange(tr);
+
+    if (CannotBePipetted(values.StockVolume)) {
+        const std::string shown = input.SolveFor == StockVolume
+            ? output.SolvedText + " " + std::string(VolumeUnits()[std::size_t(output.SolvedUnit)].Symbol)
+            : std::string(TrimmedBlanks(input.StockVolume)) + " " + std::string(units[int(StockVolume)].Symbol);
+        output.Notes.push_back(FillIn(tr.localized("Dilution",
+                                          TITRELLA_NOOP("Dilution",
+                                              "The stock volume of %1 is below 0.5 µl and cannot be pipetted; dilute "
+                                              "in steps.")),
+            { shown }));
+    }
+    if (values.SolventToAdd > 0 && CannotBePipetted(values.SolventToAdd)) {
+        output.Notes.push_back(FillIn(tr.localized("Dilution",
+                                          TITRELLA_NOOP("Dilution",
+                                              "The solvent to add, %1, is below 0.5 µl and cannot be pipetted; make "
+                                              "a larger volume.")),
+            { output.SolventToAddText + " " + output.SolventToAddUnit }));
+    }
     return output;
+}
+
+TResultsTable DilutionResultsTable(const TDilutionInput &input, const TDilutionOutput &output, const Translator &tr)
+{
+    const auto text = [&](const char *source) { return tr.localized("Dilution", source); };
+    const std::string *const texts[]
+        = { &input.StockMolarity, &input.StockVolume, &input.FinalMolarity, &input.FinalVolume };
+    const std::array<TScaledUnit, 4> units = unitsOf(input);
+    const bool computed = output.Refusal == DilutionRefusal::None && !output.SolvedText.empty();
+
+    TResultsTable table;
+    table.Heading = text(TITRELLA_NOOP("Dilution", "Dilution"));
+    table.Rows.push_back(
+        { text(TITRELLA_NOOP("Dilution", "Solve for")), text(SolveForEntries[int(input.SolveFor)]), "" });
+    for (const DilutionField field : { StockMolarity, StockVolume, FinalMolarity, FinalVolume }) {
+        const std::string name = text(QuantityNames[int(field)]);
+        if (field != input.SolveFor) {
+            table.Rows.push_back(
+                { name, std::string(TrimmedBlanks(*texts[int(field)])), std::string(units[int(field)].Symbol) });
+            continue;
+        }
+        const TScaledUnit shownUnit = isVolume(field) ? VolumeUnits()[std::size_t(std::clamp(output.SolvedUnit, 0, 2))]
+                                                      : molarityUnit(output.SolvedUnit);
+        table.Rows.push_back({ FillIn(text(TITRELLA_NOOP("Dilution", "%1 (result)")), { name }),
+            computed ? output.SolvedText : std::string(), std::string(shownUnit.Symbol) });
+    }
+    table.Rows.push_back({ text(TITRELLA_NOOP("Dilution", "Solvent to add")), computed ? output.SolventToAddText : "",
+        computed ? output.SolventToAddUnit : "" });
+    table.Rows.push_back(
+        { text(TITRELLA_NOOP("Dilution", "Dilution factor")), computed ? output.DilutionFactorText : "", "" });
+    return table;
+}
+
+std::vector<std::string> ExplainDilution(
+    const TDilutionInput &input, const TDilutionOutput &output, const NumberFormat &format, const Translator &tr)
+{
+    const auto text = [&](const char *source) { return tr.localized("Dilution", source); };
+    std::vector<std::string> lines { text(TITRELLA_NOOP("Dilution", "Dilution")), "C1·V1 = C2·V2" };
+    if (output.Refusal != DilutionRefusal::None || output.SolvedText.empty()) {
+        lines.push_back(FillIn(text(TITRELLA_NOOP("Dilution", "Not computed: %1")), { output.Message.Text }));
+        return lines;
+    }
+    const std::array<TScaledUnit, 4> units = unitsOf(input);
+    const TDilutionValues &v = output.Values;
+    const double values[] = { v.StockMolarity, v.StockVolume, v.FinalMolarity, v.FinalVolume };
+    // One molar and one volume unit for every line: those of the first given
+    // value of each kind in the window's order.
+    const DilutionField molarField = input.SolveFor == StockMolarity ? FinalMolarity : StockMolarity;
+    const DilutionField volumeField = input.SolveFor == StockVolume ? FinalVolume : StockVolume;
+    const TScaledUnit molar = units[int(molarField)];
+    const TScaledUnit volume = units[int(volumeField)];
+    const auto inUnit = [&](double base, TScaledUnit unit) {
+        return WorkingNumber(base / unit.Size, format) + " " + std::string(unit.Symbol);
+    };
+    const auto worked
+        = [&](DilutionField field) { return inUnit(values[int(field)], isVolume(field) ? volume : molar); };
+    for (const DilutionField field : { StockMolarity, StockVolume, FinalMolarity, FinalVolume }) {
+        const TScaledUnit common = isVolume(field) ? volume : molar;
+        if (field != input.SolveFor && units[int(field)].Symbol != common.Symbol)
+            lines.push_back(inUnit(values[int(field)], units[int(field)]) + " = " + worked(field));
+    }
+    const auto ending
+        = [](const std::string &work, const std::string &shown) { return work == shown ? work : work + " = " + shown; };
+    const TScaledUnit solvedUnit = isVolume(input.SolveFor)
+        ? VolumeUnits()[std::size_t(std::clamp(output.SolvedUnit, 0, 2))]
+        : molarityUnit(output.SolvedUnit);
+    const std::string solvedShown = output.SolvedText + " " + std::string(solvedUnit.Symbol);
+    const std::string solved = ending(worked(input.SolveFor), solvedShown);
+    switch (input.SolveFor) {
+    case StockVolume:
+        lines.push_back(
+            FillIn(text(TITRELLA_NOOP("Dilution",
+                       "Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4")),
+                { worked(FinalMolarity), worked(FinalVolume), worked(StockMolarity), solved }));
+        break;
+    case FinalVolume:
+        lines.push_back(
+            FillIn(text(TITRELLA_NOOP("Dilution",
+                       "Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4")),
+                { worked(StockMolarity), worked(StockVolume), worked(FinalMolarity), solved }));
+        break;
+    case FinalMolarity:
+        lines.push_back(
+            FillIn(text(TITRELLA_NOOP("Dilution",
+                       "Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4")),
+                { worked(StockMolarity), worked(StockVolume), worked(FinalVolume), solved }));
+        break;
+    case StockMolarity:
+        lines.push_back(
+            FillIn(text(TITRELLA_NOOP("Dilution",
+                       "Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4")),
+                { worked(FinalMolarity), worked(FinalVolume), worked(StockVolume), solved }));
+        break;
+    }
+    lines.push_back(
+        FillIn(text(TITRELLA_NOOP("Dilution", "Solvent to add = final volume − stock volume = %1 − %2 = %3")),
+            { worked(FinalVolume), worked(StockVolume),
+                ending(inUnit(v.SolventToAdd, volume), output.SolventToAddText + " " + output.SolventToAddUnit) }));
+    lines.push_back(
+        FillIn(text(TITRELLA_NOOP("Dilution", "Dilution factor = stock molarity / final molarity = %1 / %2 = %3")),
+            { worked(StockMolarity), worked(FinalMolarity),
+                ending(WorkingNumber(v.DilutionFactor, format), output.DilutionFactorText) }));
+    for (const std::string &note : output.Notes)
+        lines.push_back(note);
+    return lines;
+}
+
+std::string FullPrecisionText(double value, const NumberFormat &format)
+{
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(std::begin(buffer), std::end(buffer), value);
+    std::string text(buffer, written.ptr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, format.DecimalSeparator);
+    return text;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "calc/resultstable.h"
+#include "calc/unitscale.h"
 #include "text/messages.h"
 #include "text/numberreader.h"
+#include "text/translate.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 // The four quantities of a dilution, C1·V1 = C2·V2, in the window's order.
 enum class DilutionField { StockMolarity, StockVolume, FinalMolarity, FinalVolume };
@@ -15,17 +20,28 @@ enum class DilutionField { StockMolarity, StockVolume, FinalMolarity, FinalVolum
 // solves for the stock volume, the list's default.
 DilutionField DilutionSolvedAt(int listPosition);
 
+// The window's unit lists, smallest unit first: the two volumes' (µl, ml, L)
+// and the two molarities' (µM, mM, M). An unknown position counts as the
+// list's first choice.
+std::span<const TScaledUnit> DilutionVolumeUnits();
+std::span<const TScaledUnit> DilutionMolarityUnits();
+inline constexpr int DilutionVolumeUnitAtFirst = 1; // ml
+inline constexpr int DilutionMolarityUnitAtFirst = 2; // M
+
 // What the dilution window reads: the field texts as typed and the positions
 // in the unit lists. The text of the field solved for is not read.
 struct TDilutionInput {
     DilutionField SolveFor = DilutionField::StockVolume;
-    std::string StockMolarity; // M
+    std::string StockMolarity;
+    int StockMolarityUnit = DilutionMolarityUnitAtFirst;
     std::string StockVolume;
-    int StockVolumeUnit = 1; // 0 µl, 1 ml, 2 L
+    int StockVolumeUnit = DilutionVolumeUnitAtFirst;
     std::string FinalMolarity;
-    int FinalMolarityUnit = 1; // 0 mM, 1 M
+    int FinalMolarityUnit = DilutionMolarityUnitAtFirst;
     std::string FinalVolume;
-    int FinalVolumeUnit = 1; // 0 µl, 1 ml, 2 L
+    int FinalVolumeUnit = DilutionVolumeUnitAtFirst;
+
+    bool operator==(const TDilutionInput &) const = default;
 };
 
 struct TDilutionSettings {
@@ -59,15 +75,21 @@ struct TDilutionMessage {
 };
 
 // Either a refusal, with its message and the field to put the focus in, or the
-// three texts to show, each in the unit chosen beside its field.
+// texts to show. A solved molarity is shown in the unit chosen beside it, with
+// the result decimals; a solved volume and the solvent to add are volumes to
+// pipette: at least 3 significant digits, in the unit of µl, ml and L that
+// shows them from 1 to 1000, which the volume's list switches to.
 struct TDilutionOutput {
     DilutionRefusal Refusal = DilutionRefusal::None;
     TDilutionMessage Message; // only for a refusal
     std::optional<DilutionField> Focus; // the input at fault
     DilutionField Solved = DilutionField::StockVolume;
     std::string SolvedText;
-    std::string SolventToAddText; // in the final volume's unit
+    int SolvedUnit = 0; // the position of the solved quantity's unit list to show
+    std::string SolventToAddText;
+    std::string SolventToAddUnit; // "µl", "ml" or "L"
     std::string DilutionFactorText;
+    std::vector<std::string> Notes; // under the results: a volume that cannot be pipetted
     TDilutionValues Values; // only without a refusal
 };
 
@@ -76,11 +98,31 @@ struct TDilutionOutput {
 // refuses a concentration, and solves for the fourth quantity. Every shown
 // value is finite; a result that would not be is refused. The two given values
 // of a kind that are equal to a relative 1e-9 count as one: the factor is then
-// exactly 1 and the solvent to add exactly 0.
+// exactly 1 and the solvent to add exactly 0. A stock volume or solvent to add
+// below 0.5 µl adds a note: it cannot be pipetted.
 //
-//   5.3 M, stock volume solved, 0.5 M, 250 ml  ->  "23.585" (ml), solvent "226.415" (ml), factor "10.6"
+//   5.3 M, stock volume solved, 0.5 M, 250 ml  ->  "23.585" ml, solvent "226.415" ml, factor "10.6"
+//   1 M, stock volume solved, 1.5 mM, 1 ml     ->  "1.5" µl (the list switches), solvent "998.5" µl, factor "666.667"
 //   "", ..., solving for the stock volume       ->  "Missing or invalid stock molarity!", focus StockMolarity
 //   5.3 M, 6 M final                            ->  "A dilution cannot raise the molarity!" (warning)
-//   0.006094 M, 10 ml, 6.094 mM, final volume   ->  "10" (ml), solvent "0", factor "1"
-TDilutionOutput SolveDilution(
-    const TDilutionInput &input, const TDilutionSettings &settings, const NumberFormat &format);
+//   0.006094 M, 10 ml, 6.094 mM, final volume   ->  "10" ml, solvent "0" ml, factor "1"
+TDilutionOutput SolveDilution(const TDilutionInput &input, const TDilutionSettings &settings,
+    const NumberFormat &format, const Translator &translator = NoTranslation());
+
+// The one-step page's inputs and results of one Compute, for "Copy results":
+// "Solve for", the four quantities (the solved one as shown), the solvent to
+// add and the dilution factor.
+TResultsTable DilutionResultsTable(
+    const TDilutionInput &input, const TDilutionOutput &output, const Translator &translator = NoTranslation());
+
+// The Show working section of one Compute: C1·V1 = C2·V2, the given values
+// converted into one molar and one volume unit, and each result worked out
+// from them with at least 6 significant digits, ending with the text shown.
+//   "Stock volume = final molarity × final volume / stock molarity = 0.0015 M × 1 ml / 1 M = 0.0015 ml = 1.5 µl"
+std::vector<std::string> ExplainDilution(const TDilutionInput &input, const TDilutionOutput &output,
+    const NumberFormat &format, const Translator &translator = NoTranslation());
+
+// A value at full precision, for handing on to a field: the shortest text
+// that reads back as the very same double, with the regional separator.
+//   0.1 -> "0.1"     1.0 / 3 -> "0.3333333333333333"     2e-7 -> "2e-07"
+std::string FullPrecisionText(double value, const NumberFormat &format);

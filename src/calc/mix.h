@@ -49,12 +49,16 @@ struct TMixRow {
     int StockUnit = MixStockUnitAtFirst;
     std::string Wanted;
     int WantedUnit = MixWantedUnitAtFirst;
+
+    bool operator==(const TMixRow &) const = default;
 };
 
 struct TMixInput {
     std::string FinalVolume;
     int FinalVolumeUnit = MixVolumeUnitAtFirst;
     std::vector<TMixRow> Rows; // the table's rows, top to bottom
+
+    bool operator==(const TMixInput &) const = default;
 };
 
 struct TMixSettings {

@@ -18,19 +18,24 @@ const TComputePress &TPressRecord::press(const TConcentrationInput &input, const
     }
     press.Values = m_values;
     bool wroteResults = false;
+    std::optional<double> molarity;
     for (const TWindowChange &change : press.Output.Changes) {
         const auto *result = std::get_if<TShowResult>(&change);
         if (!result)
             continue;
         wroteResults = true;
+        if (result->Field == ResultField::Molarity && !result->Text.empty())
+            molarity = m_values.SolutionMolarity;
         if (result->Field == ResultField::Concentration) {
             m_lastWroteConcentration = true;
             m_concentration = ShownConcentration { m_values.SolutionConcentration, settings.ResultDecimals,
                 format.DecimalSeparator };
         }
     }
-    if (wroteResults)
+    if (wroteResults) {
         m_resultsFrom = TResultsSource { input, settings, options };
+        m_molarity = molarity;
+    }
     return press;
 }
 

@@ -68,6 +68,11 @@ public:
     // its working reads as if made with it.
     std::optional<std::string> changeConcentrationUnit(int unitIndex);
 
+    // The molarity (mol/L) unrounded, of the press that wrote the molarity
+    // field on the screen; none while no press wrote a value there, and after
+    // a press wrote results without one.
+    std::optional<double> shownMolarity() const { return m_molarity; }
+
 private:
     struct ShownConcentration {
         double GramsPerLitre;
@@ -80,4 +85,5 @@ private:
     TSolutionValues m_values;
     std::optional<TResultsSource> m_resultsFrom;
     std::optional<ShownConcentration> m_concentration;
+    std::optional<double> m_molarity;
 };

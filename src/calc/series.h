@@ -34,6 +34,8 @@ struct TSeriesInput {
     std::string Tubes;
     std::string Volume;
     int VolumeUnit = SeriesVolumeUnitAtFirst;
+
+    bool operator==(const TSeriesInput &) const = default;
 };
 
 struct TSeriesSettings {

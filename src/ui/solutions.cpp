@@ -367,6 +367,8 @@ void TfSolutions::play(const TFocusInput &step)
 // them all out of date (TPressRecord::outOfDate).
 void TfSolutions::noteInputChange()
 {
+    if (m_dilution)
+        m_dilution->mainResultsChanged();
     if (!m_presses.outOfDate(ReadComputeInput(*ui), ComputeSettings(m_settings)))
         return;
     for (TResultEdit *result : m_resultFields)
@@ -536,9 +538,18 @@ void TfSolutions::mHelpAboutClick()
 
 void TfSolutions::mToolsDilutionClick()
 {
-    if (!m_dilution)
-        m_dilution = new TfDilution(m_messages, m_settings, this);
-    m_dilution->open(ui->edMolarity->text());
+    if (!m_dilution) {
+        // The molarity of the results on the screen, while they are up to date.
+        const MainMolarity molarity = [this]() -> std::optional<double> {
+            if (m_presses.outOfDate(ReadComputeInput(*ui), ComputeSettings(m_settings)))
+                return std::nullopt;
+            return m_presses.shownMolarity();
+        };
+        // Boxes of its own, over it, unless the messages go elsewhere.
+        MessageReporter *messages = &m_messages == &m_boxes ? nullptr : &m_messages;
+        m_dilution = new TfDilution(messages, m_settings, molarity, this);
+    }
+    m_dilution->open();
 }
 
 void TfSolutions::mToolsPrepareClick()

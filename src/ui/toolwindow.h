@@ -32,7 +32,7 @@ public:
     virtual std::vector<std::string> workingLines() const;
 
 signals:
-    // After each Compute of the window, so that the working follows it.
+    // After each Compute of the window's own, made or refused: its working may have changed.
     void computed();
 
 protected:

@@ -1,9 +1,13 @@
 #include "calc/dilution.h"
 
+#include "calc/resultstable.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -11,7 +15,7 @@ using enum DilutionField;
 
 // The texts of the three fields that are read; the solved one's is ignored.
 TDilutionInput dilution(DilutionField solveFor, const char *stockMolarity, const char *stockVolume,
-    const char *finalMolarity, const char *finalVolume, int stockVolumeUnit = 1, int finalMolarityUnit = 1,
+    const char *finalMolarity, const char *finalVolume, int stockVolumeUnit = 1, int finalMolarityUnit = 2,
     int finalVolumeUnit = 1)
 {
     TDilutionInput input;
@@ -26,10 +30,22 @@ TDilutionInput dilution(DilutionField solveFor, const char *stockMolarity, const
     return input;
 }
 
-constexpr int Microlitres = 0, Litres = 2, Millimolar = 0;
+constexpr int Microlitres = 0, Litres = 2, Micromolar = 0, Millimolar = 1, Molar = 2;
 const NumberFormat Point;
 const NumberFormat Comma { ",", "." };
 
+// The solved quantity as shown: its text and the unit its list shows.
+std::string solvedShown(const TDilutionOutput &output)
+{
+    const bool volume = output.Solved == StockVolume || output.Solved == FinalVolume;
+    const std::span<const TScaledUnit> units = volume ? DilutionVolumeUnits() : DilutionMolarityUnits();
+    if (output.SolvedUnit < 0 || std::size_t(output.SolvedUnit) >= units.size())
+        return output.SolvedText + " (no unit)";
+    return output.SolvedText + " " + std::string(units[std::size_t(output.SolvedUnit)].Symbol);
+}
+
+// Volumes to pipette keep 3 significant digits and switch to the unit that
+// shows them from 1 to 1000; a solved molarity stays in its unit.
 TEST(SolveDilution, SolvesEachQuantityInTheUnitsChosen)
 {
     struct Case {
@@ -43,46 +59,62 @@ TEST(SolveDilution, SolvesEachQuantityInTheUnitsChosen)
     };
     const Case cases[] = {
         { "the worked example: 5.3 M to 250 ml of 0.5 M", dilution(StockVolume, "5.3", "", "0.5", "250"), 3, Point,
-            "23.585", "226.415", "10.6" },
-        { "final volume", dilution(FinalVolume, "2", "10", "0.5", ""), 3, Point, "40", "30", "4" },
-        { "final molarity", dilution(FinalMolarity, "2", "10", "", "40"), 3, Point, "0.5", "30", "4" },
-        { "stock molarity", dilution(StockMolarity, "", "10", "0.5", "40"), 3, Point, "2", "30", "4" },
-        { "final molarity typed in mM", dilution(StockVolume, "1", "", "100", "1000", 1, Millimolar), 3, Point, "100",
-            "900", "10" },
-        { "stock volume shown in µl", dilution(StockVolume, "1", "", "100", "1000", Microlitres, Millimolar), 3, Point,
-            "100000", "900", "10" },
-        { "stock volume shown in L, final volume in ml", dilution(StockVolume, "10", "", "1", "500", Litres), 3, Point,
-            "0.05", "450", "10" },
-        { "final volume and solvent in µl", dilution(FinalVolume, "1", "250", "0.5", "", Microlitres, 1, Microlitres),
-            3, Point, "500", "250", "2" },
-        { "final volume in L from a stock volume in µl",
-            dilution(FinalVolume, "1", "250", "0.5", "", Microlitres, 1, Litres), 3, Point, "5.00E-4", "2.50E-4", "2" },
+            "23.585 ml", "226.415 ml", "10.6" },
+        { "1 M to 1 ml of 1.5 mM: 1.5 µl, not 0.002 ml", dilution(StockVolume, "1", "", "1.5", "1", 1, Millimolar), 3,
+            Point, "1.5 µl", "998.5 µl", "666.667" },
+        { "final volume", dilution(FinalVolume, "2", "10", "0.5", ""), 3, Point, "40 ml", "30 ml", "4" },
+        { "final molarity", dilution(FinalMolarity, "2", "10", "", "40"), 3, Point, "0.5 M", "30 ml", "4" },
+        { "stock molarity", dilution(StockMolarity, "", "10", "0.5", "40"), 3, Point, "2 M", "30 ml", "4" },
+        { "final molarity typed in mM", dilution(StockVolume, "1", "", "100", "1000", 1, Millimolar), 3, Point,
+            "100 ml", "900 ml", "10" },
+        { "final molarity typed in µM", dilution(StockVolume, "1", "", "100", "1000", 1, Micromolar), 3, Point,
+            "100 µl", "999.9 ml", "10000" },
+        { "a stock volume chosen in µl switches to ml",
+            dilution(StockVolume, "1", "", "100", "1000", Microlitres, Millimolar), 3, Point, "100 ml", "900 ml",
+            "10" },
+        { "a stock volume chosen in L switches to ml", dilution(StockVolume, "10", "", "1", "500", Litres), 3, Point,
+            "50 ml", "450 ml", "10" },
+        { "final volume and solvent in µl",
+            dilution(FinalVolume, "1", "250", "0.5", "", Microlitres, Molar, Microlitres), 3, Point, "500 µl", "250 µl",
+            "2" },
+        { "a final volume chosen in L switches to µl",
+            dilution(FinalVolume, "1", "250", "0.5", "", Microlitres, Molar, Litres), 3, Point, "500 µl", "250 µl",
+            "2" },
+        { "a final volume above 1000 ml in L", dilution(FinalVolume, "5", "500", "1", "", 1, Molar, 1), 3, Point,
+            "2.5 L", "2 L", "5" },
         { "final molarity shown in mM", dilution(FinalMolarity, "1", "1", "", "1", 1, Millimolar, Litres), 3, Point,
-            "1", "0.999", "1000" },
+            "1 mM", "999 ml", "1000" },
         { "stock molarity from litres and microlitres",
-            dilution(StockMolarity, "", "2000", "0.2", "1", Microlitres, 1, Litres), 3, Point, "100", "0.998", "500" },
+            dilution(StockMolarity, "", "2000", "0.2", "1", Microlitres, Molar, Litres), 3, Point, "100 M", "998 ml",
+            "500" },
         { "5300 mM is no raise over 5.3 M", dilution(StockVolume, "5.3", "", "5300", "250", 1, Millimolar), 3, Point,
-            "250", "0", "1" },
-        { "equal volumes", dilution(StockMolarity, "", "250", "0.5", "250"), 3, Point, "0.5", "0", "1" },
+            "250 ml", "0 ml", "1" },
+        { "equal volumes", dilution(StockMolarity, "", "250", "0.5", "250"), 3, Point, "0.5 M", "0 ml", "1" },
+        { "no solvent, in the final volume's unit", dilution(StockMolarity, "", "2", "0.5", "2", Litres, Molar, Litres),
+            3, Point, "0.5 M", "0 L", "1" },
         { "0.006094 M and 6.094 mM are equal: final volume",
-            dilution(FinalVolume, "0.006094", "10", "6.094", "", 1, Millimolar), 3, Point, "10", "0", "1" },
+            dilution(FinalVolume, "0.006094", "10", "6.094", "", 1, Millimolar), 3, Point, "10 ml", "0 ml", "1" },
         { "0.006094 M and 6.094 mM are equal: stock volume",
-            dilution(StockVolume, "0.006094", "", "6.094", "250", 1, Millimolar), 3, Point, "250", "0", "1" },
+            dilution(StockVolume, "0.006094", "", "6.094", "250", 1, Millimolar), 3, Point, "250 ml", "0 ml", "1" },
         { "6094 µl and 6.094 ml are equal: final molarity",
-            dilution(FinalMolarity, "2", "6094", "", "6.094", Microlitres), 3, Point, "2", "0", "1" },
+            dilution(FinalMolarity, "2", "6094", "", "6.094", Microlitres), 3, Point, "2 M", "0 ml", "1" },
         { "6094 µl and 6.094 ml are equal: stock molarity",
-            dilution(StockMolarity, "", "6.094", "0.5", "6094", 1, 1, Microlitres), 3, Point, "0.5", "0", "1" },
+            dilution(StockMolarity, "", "6.094", "0.5", "6094", 1, Molar, Microlitres), 3, Point, "0.5 M", "0 µl",
+            "1" },
         { "molarities within a relative 1e-9 are equal", dilution(FinalVolume, "1", "10", "1.0000000005", ""), 3, Point,
-            "10", "0", "1" },
-        { "two result decimals", dilution(StockVolume, "5.3", "", "0.5", "250"), 2, Point, "23.58", "226.42", "10.6" },
-        { "comma as the decimal separator", dilution(StockVolume, "5,3", "", "0,5", "250"), 3, Comma, "23,585",
-            "226,415", "10,6" },
-        { "a stock volume too small for the decimals", dilution(StockVolume, "1e6", "", "1", "1"), 3, Point, "1.00E-6",
-            "1", "1000000" },
-        { "blanks around the numbers", dilution(StockVolume, " 5.3 ", "", "\t0.5", "250 "), 3, Point, "23.585",
-            "226.415", "10.6" },
-        { "the solved field's text is not read", dilution(StockVolume, "5.3", "abc", "0.5", "250"), 3, Point, "23.585",
-            "226.415", "10.6" },
+            "10 ml", "0 ml", "1" },
+        { "two result decimals", dilution(StockVolume, "5.3", "", "0.5", "250"), 2, Point, "23.58 ml", "226.42 ml",
+            "10.6" },
+        { "no result decimals still keeps 3 digits", dilution(StockVolume, "3", "", "1", "1", Microlitres), 0, Point,
+            "333 µl", "667 µl", "3" },
+        { "comma as the decimal separator", dilution(StockVolume, "5,3", "", "0,5", "250"), 3, Comma, "23,585 ml",
+            "226,415 ml", "10,6" },
+        { "a stock volume below the smallest unit", dilution(StockVolume, "1e6", "", "1", "1"), 3, Point, "0.001 µl",
+            "999.999 µl", "1000000" },
+        { "blanks around the numbers", dilution(StockVolume, " 5.3 ", "", "\t0.5", "250 "), 3, Point, "23.585 ml",
+            "226.415 ml", "10.6" },
+        { "the solved field's text is not read", dilution(StockVolume, "5.3", "abc", "0.5", "250"), 3, Point,
+            "23.585 ml", "226.415 ml", "10.6" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -91,9 +123,55 @@ TEST(SolveDilution, SolvesEachQuantityInTheUnitsChosen)
         EXPECT_TRUE(output.Message.Text.empty());
         EXPECT_FALSE(output.Focus.has_value());
         EXPECT_EQ(output.Solved, c.input.SolveFor);
-        EXPECT_EQ(output.SolvedText, c.solved);
-        EXPECT_EQ(output.SolventToAddText, c.solvent);
+        EXPECT_EQ(solvedShown(output), c.solved);
+        EXPECT_EQ(output.SolventToAddText + " " + output.SolventToAddUnit, c.solvent);
         EXPECT_EQ(output.DilutionFactorText, c.factor);
+    }
+}
+
+// The stock molarity has a unit of its own, and µM joins both lists.
+TEST(SolveDilution, StockMolarityInItsUnit)
+{
+    TDilutionInput input = dilution(StockVolume, "500", "", "5000", "1", 1, Micromolar);
+    input.StockMolarityUnit = Millimolar;
+    const TDilutionOutput output = SolveDilution(input, {}, Point);
+    ASSERT_EQ(output.Refusal, DilutionRefusal::None);
+    EXPECT_EQ(output.Values.StockMolarity, 0.5);
+    EXPECT_EQ(solvedShown(output), "10 µl");
+    EXPECT_EQ(output.DilutionFactorText, "100");
+    input.SolveFor = StockMolarity;
+    input.StockVolume = "10";
+    input.StockVolumeUnit = Microlitres;
+    EXPECT_EQ(solvedShown(SolveDilution(input, {}, Point)), "500 mM");
+    input.StockMolarityUnit = 7;
+    EXPECT_EQ(solvedShown(SolveDilution(input, {}, Point)), "0.5 M") << "an unknown position counts as M";
+}
+
+// Below 0.5 µl no pipette delivers a volume: the results say so.
+TEST(SolveDilution, VolumesThatCannotBePipettedAddANote)
+{
+    struct Case {
+        const char *tag;
+        TDilutionInput input;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        { "1.5 µl can be pipetted", dilution(StockVolume, "1", "", "1.5", "1", 1, Millimolar), {} },
+        { "exactly 0.5 µl can", dilution(StockVolume, "1", "", "0.5", "1", 1, Millimolar), {} },
+        { "0.4 µl solved cannot", dilution(StockVolume, "1", "", "0.4", "1", 1, Millimolar),
+            { "The stock volume of 0.4 µl is below 0.5 µl and cannot be pipetted; dilute in steps." } },
+        { "a typed stock volume of 0.2 µl cannot", dilution(FinalVolume, "1", "0.2", "0.1", "", Microlitres),
+            { "The stock volume of 0.2 µl is below 0.5 µl and cannot be pipetted; dilute in steps." } },
+        { "a solvent of 0.1 µl cannot", dilution(FinalVolume, "1.1", "1", "1", "", Microlitres),
+            { "The solvent to add, 0.1 µl, is below 0.5 µl and cannot be pipetted; make a larger volume." } },
+        { "no solvent at all is no note", dilution(FinalVolume, "1", "1", "1", "", Microlitres, Molar, Microlitres),
+            {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TDilutionOutput output = SolveDilution(c.input, {}, Point);
+        ASSERT_EQ(output.Refusal, DilutionRefusal::None) << output.Message.Text;
+        EXPECT_EQ(output.Notes, c.notes);
     }
 }
 
@@ -108,7 +186,7 @@ TEST(SolveDilution, ValuesAreInMolesPerLitreAndLitres)
     EXPECT_EQ(output.Values.FinalVolume, 0.25);
     EXPECT_DOUBLE_EQ(output.Values.SolventToAdd, 0.1875);
     EXPECT_EQ(output.Values.DilutionFactor, 4);
-    EXPECT_EQ(output.SolvedText, "62500"); // µl
+    EXPECT_EQ(solvedShown(output), "62.5 ml") << "chosen in µl, shown in ml";
 }
 
 // Two values of a kind that are equal after the unit conversion, to a relative
@@ -123,7 +201,7 @@ TEST(SolveDilution, EqualValuesOfAKindAreNoDilutionAtAll)
         { "final volume", dilution(FinalVolume, "0.006094", "6.094", "6.094", "", 1, Millimolar) },
         { "stock volume", dilution(StockVolume, "0.006094", "", "6.094", "6.094", 1, Millimolar) },
         { "final molarity", dilution(FinalMolarity, "0.006094", "6094", "", "6.094", Microlitres) },
-        { "stock molarity", dilution(StockMolarity, "", "6.094", "0.006094", "6094", 1, 1, Microlitres) },
+        { "stock molarity", dilution(StockMolarity, "", "6.094", "0.006094", "6094", 1, Molar, Microlitres) },
         { "inside the tolerance", dilution(FinalVolume, "1", "10", "0.9999999995", "") },
     };
     for (const Case &c : cases) {
@@ -190,14 +268,15 @@ TEST(SolveDilution, RefusesTheFirstBadInputAndWhatIsNoDilution)
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
         { "a stock volume too small for a double", dilution(StockVolume, "1e300", "", "1e-300", "1"), Point,
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
-        { "a final volume that overflows in µl", dilution(FinalVolume, "2", "1e305", "1", "", Litres, 1, Microlitres),
-            Point, DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
-        { "a subnormal stock volume", dilution(FinalMolarity, "1", "4.9e-324", "", "1", Litres, 1, Litres), Point,
+        { "a final volume that overflows in µl",
+            dilution(FinalVolume, "2", "1e305", "1", "", Litres, Molar, Microlitres), Point,
+            DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
+        { "a subnormal stock volume", dilution(FinalMolarity, "1", "4.9e-324", "", "1", Litres, Molar, Litres), Point,
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
         { "a dilution factor beyond the double", dilution(FinalMolarity, "1e300", "1e-300", "", "1e300", Litres), Point,
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
         { "a finite dilution factor too large to write at its decimals",
-            dilution(StockVolume, "1E308", "", "5.3", "5.3", Microlitres, 1, Litres), Point,
+            dilution(StockVolume, "1E308", "", "5.3", "5.3", Microlitres, Molar, Litres), Point,
             DilutionRefusal::OutOfRange, "The result is out of range!", Error, std::nullopt },
     };
     for (const Case &c : cases) {
@@ -220,6 +299,122 @@ TEST(SolveDilution, SolveForListPositions)
     EXPECT_EQ(DilutionSolvedAt(3), StockMolarity);
     EXPECT_EQ(DilutionSolvedAt(-1), StockVolume) << "no choice is the default";
     EXPECT_EQ(DilutionSolvedAt(4), StockVolume);
+}
+
+// Every text goes through the translator, filed under "Dilution".
+class Marking final : public Translator {
+public:
+    std::string localized(const char *context, const char *text) const override
+    {
+        return std::string("[") + context + "] " + text;
+    }
+};
+
+TEST(SolveDilution, TextsGoThroughTheTranslator)
+{
+    const Marking marking;
+    const TDilutionOutput refused = SolveDilution(dilution(StockVolume, "", "", "0.5", "250"), {}, Point, marking);
+    EXPECT_EQ(refused.Message.Caption, "[Dilution] Data error");
+    EXPECT_EQ(refused.Message.Text, "[Dilution] Missing or invalid stock molarity!");
+    const TDilutionOutput raise = SolveDilution(dilution(StockVolume, "0.5", "", "5", "250"), {}, Point, marking);
+    EXPECT_EQ(raise.Message.Text, "[Dilution] A dilution cannot raise the molarity!");
+    const TDilutionOutput note
+        = SolveDilution(dilution(StockVolume, "1", "", "0.4", "1", 1, Millimolar), {}, Point, marking);
+    ASSERT_EQ(note.Notes.size(), 1u);
+    EXPECT_TRUE(note.Notes[0].starts_with("[Dilution] The stock volume of 0.4 µl")) << note.Notes[0];
+    const TDilutionInput input = dilution(StockVolume, "1", "", "0.4", "1", 1, Millimolar);
+    EXPECT_EQ(DilutionResultsTable(input, note, marking).Heading, "[Dilution] Dilution");
+    EXPECT_EQ(ExplainDilution(input, note, Point, marking).front(), "[Dilution] Dilution");
+}
+
+// What "Copy results" puts on the clipboard: the inputs of the Compute and its
+// results as shown, the solved one marked.
+TEST(DilutionResultsTable, InputsAndResultsAsShown)
+{
+    const TDilutionInput input = dilution(StockVolume, " 1 ", "abc", "1.5", "1", 1, Millimolar);
+    const TResultsTable table = DilutionResultsTable(input, SolveDilution(input, {}, Point));
+    EXPECT_EQ(ResultsPlainText(table),
+        "Dilution\t\t\nSolve for\tstock volume\t\nStock molarity\t1\tM\nStock volume (result)\t1.5\tµl\n"
+        "Final molarity\t1.5\tmM\nFinal volume\t1\tml\nSolvent to add\t998.5\tµl\nDilution factor\t666.667\t\n");
+    const TDilutionInput molarity = dilution(StockMolarity, "", "10", "0.5", "40", Microlitres, Molar, Microlitres);
+    const TResultsTable solved = DilutionResultsTable(molarity, SolveDilution(molarity, {}, Point));
+    EXPECT_EQ(solved.Rows[0].Value, "stock molarity");
+    EXPECT_EQ(solved.Rows[1].Name, "Stock molarity (result)");
+    EXPECT_EQ(solved.Rows[1].Value, "2");
+    EXPECT_EQ(solved.Rows[1].Unit, "M");
+    // A refused Compute copies its inputs and no result.
+    const TDilutionInput bad = dilution(StockVolume, "x", "", "1", "1");
+    const TResultsTable refused = DilutionResultsTable(bad, SolveDilution(bad, {}, Point));
+    EXPECT_EQ(refused.Rows[1].Value, "x");
+    for (std::size_t row : { 2u, 5u, 6u })
+        EXPECT_EQ(refused.Rows[row].Value, "") << refused.Rows[row].Name;
+}
+
+// Every line of the working checks with a calculator: one molar and one
+// volume unit, at least 6 significant digits, ending with the text shown.
+TEST(ExplainDilution, EachSolveForWithTheUsersNumbers)
+{
+    struct Case {
+        const char *tag;
+        TDilutionInput input;
+        std::vector<std::string> lines; // after "Dilution" and "C1·V1 = C2·V2"
+    };
+    const Case cases[] = {
+        { "the worked example", dilution(StockVolume, "5.3", "", "0.5", "250"),
+            { "Stock volume = final molarity × final volume / stock molarity = 0.5 M × 250 ml / 5.3 M = 23.5849 ml = "
+              "23.585 ml",
+                "Solvent to add = final volume − stock volume = 250 ml − 23.5849 ml = 226.415 ml",
+                "Dilution factor = stock molarity / final molarity = 5.3 M / 0.5 M = 10.6" } },
+        { "final volume, a molarity converted first", dilution(FinalVolume, "2", "10", "500", "", 1, Millimolar),
+            { "500 mM = 0.5 M",
+                "Final volume = stock molarity × stock volume / final molarity = 2 M × 10 ml / 0.5 M = 40 ml",
+                "Solvent to add = final volume − stock volume = 40 ml − 10 ml = 30 ml",
+                "Dilution factor = stock molarity / final molarity = 2 M / 0.5 M = 4" } },
+        { "final molarity, a volume converted first",
+            dilution(FinalMolarity, "2", "10", "", "40000", 1, Molar, Microlitres),
+            { "40000 µl = 40 ml",
+                "Final molarity = stock molarity × stock volume / final volume = 2 M × 10 ml / 40 ml = 0.5 M",
+                "Solvent to add = final volume − stock volume = 40 ml − 10 ml = 30 ml",
+                "Dilution factor = stock molarity / final molarity = 2 M / 0.5 M = 4" } },
+        { "stock molarity", dilution(StockMolarity, "", "10", "0.5", "40"),
+            { "Stock molarity = final molarity × final volume / stock volume = 0.5 M × 40 ml / 10 ml = 2 M",
+                "Solvent to add = final volume − stock volume = 40 ml − 10 ml = 30 ml",
+                "Dilution factor = stock molarity / final molarity = 2 M / 0.5 M = 4" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tag);
+        const TDilutionOutput output = SolveDilution(c.input, {}, Point);
+        ASSERT_EQ(output.Refusal, DilutionRefusal::None);
+        std::vector<std::string> expected { "Dilution", "C1·V1 = C2·V2" };
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        EXPECT_EQ(ExplainDilution(c.input, output, Point), expected);
+    }
+    const TDilutionInput bad = dilution(StockVolume, "", "", "1", "1");
+    EXPECT_EQ(ExplainDilution(bad, SolveDilution(bad, {}, Point), Point),
+        (std::vector<std::string> { "Dilution", "C1·V1 = C2·V2", "Not computed: Missing or invalid stock molarity!" }));
+}
+
+TEST(FullPrecisionText, ReadsBackAsTheSameDouble)
+{
+    struct Case {
+        double value;
+        NumberFormat format;
+        const char *text;
+    };
+    const Case cases[] = {
+        { 0.1, Point, "0.1" },
+        { 1 / 58.44, Point, "0.017111567419575632" },
+        { 1 / 58.44, Comma, "0,017111567419575632" },
+        { 5.3, Point, "5.3" },
+        { 2e-7, Point, "2e-07" },
+        { 1234567.0, Comma, "1234567" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = FullPrecisionText(c.value, c.format);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(TextToFloat(text, c.format), c.value);
+    }
 }
 
 } // namespace

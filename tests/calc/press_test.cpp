@@ -195,4 +195,21 @@ TEST_F(PressRecordTest, KeepsThePressInTheTranslatorsLanguage)
     EXPECT_EQ(record.lastPress()->ReadError, "[Errors]\"abc\" is an invalid float") << "the working shows it";
 }
 
+// The dilution window takes the molarity on the screen unrounded, and only
+// from a press that wrote it.
+TEST_F(PressRecordTest, ShownMolarityIsThatOfThePressThatWroteIt)
+{
+    EXPECT_EQ(record.shownMolarity(), std::nullopt) << "no press yet";
+    const TConcentrationInput grams = InWater("NaCl", 2, "1", "1"); // 1 g in 1 L: 0.017111567... M, shown 0.017
+    press(grams);
+    ASSERT_TRUE(record.shownMolarity().has_value());
+    EXPECT_DOUBLE_EQ(*record.shownMolarity(), 1 / 58.44);
+    press(with(grams, [](auto &in) { in.SoluteQty = "0"; }));
+    EXPECT_DOUBLE_EQ(record.shownMolarity().value_or(0), 1 / 58.44) << "a refused press writes nothing";
+    press(nacl());
+    EXPECT_EQ(record.shownMolarity(), 1.0);
+    press(with(nacl(), [](auto &in) { in.SoluteFormula = "2H2O"; }));
+    EXPECT_EQ(record.shownMolarity(), std::nullopt) << "results written without a molarity";
+}
+
 } // namespace

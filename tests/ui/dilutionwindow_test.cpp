@@ -1,6 +1,7 @@
 #include "dilutionwindow.h"
 
-#include "windowtest.h"
+#include "dilutiontest.h"
+#include "resultedit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,85 +23,7 @@ namespace {
 const char *const QuantityFields[] = { "edStockMolarity", "edStockVolume", "edFinalMolarity", "edFinalVolume" };
 const char *const SolveForEntries[] = { "stock volume", "final volume", "final molarity", "stock molarity" };
 
-std::vector<std::string> entries(const QComboBox *combo)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts.push_back(combo->itemText(i).toStdString());
-    return texts;
-}
-
-// A caption as the user reads it: without the mnemonic marker.
-std::string shown(const QLabel *label)
-{
-    QString text = label->text();
-    return text.remove(QLatin1Char('&')).toStdString();
-}
-
-bool isResultField(const QLineEdit *field)
-{
-    return field->isReadOnly() && !(field->focusPolicy() & Qt::TabFocus)
-        && field->palette().color(QPalette::Active, QPalette::Base) == QColor(255, 251, 240)
-        && field->palette().color(QPalette::Active, QPalette::Text).lightness() < 60;
-}
-
-QString accessible(QWidget *widget, QAccessible::Text which)
-{
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(which) : QString();
-}
-
-// The main window with its Tools > Dilution… window, both as the user meets
-// them; the window's widgets are found through the main window, which owns it.
-class DilutionWindow : public WindowTest {
-protected:
-    void SetUp() override { start(); }
-
-    TfDilution *open()
-    {
-        item("mToolsDilution")->trigger();
-        dilution = window->findChild<TfDilution *>();
-        // The window system activates it after the event loop has run.
-        if (dilution)
-            QTest::qWaitFor([this] { return QApplication::activeWindow() == dilution; });
-        return dilution;
-    }
-
-    // Replaces a field's text key by key, without ending the editing.
-    void enter(const char *name, const QString &text)
-    {
-        QLineEdit *edit = field(name);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    void pressEnter(const char *name)
-    {
-        field(name)->setFocus();
-        QTest::keyClick(field(name), Qt::Key_Return);
-    }
-
-    // The first worked example in the main window: NaCl, molarity 5.3, water, 0.25 L.
-    void computeTableSalt(
-        const QString &molarity = QStringLiteral("5.3"), const QString &volume = QStringLiteral("0.25"))
-    {
-        type("edSoluteFormula", QStringLiteral("NaCl"));
-        type("edSoluteQty", molarity);
-        type("edSolventVolume", volume);
-        compute();
-        ASSERT_TRUE(messages.messages.empty());
-        ASSERT_EQ(text("edMolarity"), molarity.toStdString());
-    }
-
-    std::vector<std::string> results() const
-    {
-        return { text("edStockMolarity"), text("edStockVolume"), text("edFinalMolarity"), text("edFinalVolume"),
-            text("edSolventToAdd"), text("edDilutionFactor") };
-    }
-
-    TfDilution *dilution = nullptr;
-};
+using DilutionWindow = DilutionWindowTest;
 
 TEST_F(DilutionWindow, BuiltOnFirstUseAsAWindowOfItsOwn)
 {
@@ -136,18 +59,20 @@ TEST_F(DilutionWindow, ControlsCaptionsAndDefaults)
         std::vector<std::string> entries;
         const char *selected;
     };
-    for (const Units &units :
-        { Units { "cobUStockVolume", { "µl", "ml", "L" }, "ml" }, Units { "cobUFinalMolarity", { "mM", "M" }, "M" },
-            Units { "cobUFinalVolume", { "µl", "ml", "L" }, "ml" } }) {
+    for (const Units &units : { Units { "cobUStockMolarity", { "µM", "mM", "M" }, "M" },
+             Units { "cobUStockVolume", { "µl", "ml", "L" }, "ml" },
+             Units { "cobUFinalMolarity", { "µM", "mM", "M" }, "M" },
+             Units { "cobUFinalVolume", { "µl", "ml", "L" }, "ml" } }) {
         SCOPED_TRACE(units.list);
         EXPECT_EQ(entries(list(units.list)), units.entries);
         EXPECT_EQ(list(units.list)->currentText().toStdString(), units.selected);
         EXPECT_FALSE(list(units.list)->isEditable());
     }
-    EXPECT_EQ(label("laUStockMolarity")->text(), QStringLiteral("M"));
     EXPECT_EQ(label("laUSolventToAdd")->text(), QStringLiteral("ml"));
     EXPECT_EQ(find<QPushButton>("btDilutionCompute")->text().remove(QLatin1Char('&')), QStringLiteral("Compute"));
     EXPECT_EQ(find<QPushButton>("btDilutionClose")->text().remove(QLatin1Char('&')), QStringLiteral("Close"));
+    EXPECT_EQ(find<QPushButton>("btDilutionTakeMolarity")->text().remove(QLatin1Char('&')),
+        QStringLiteral("Take from main window"));
 
     // Each caption names its field, whose buddy it is, with a mnemonic of its own.
     struct Caption {
@@ -165,8 +90,8 @@ TEST_F(DilutionWindow, ControlsCaptionsAndDefaults)
         { "laDilutionFactor", "Dilution factor", "edDilutionFactor" },
     };
     std::set<QChar> mnemonics;
-    for (const QString &button :
-        { find<QPushButton>("btDilutionCompute")->text(), find<QPushButton>("btDilutionClose")->text() })
+    for (const QString &button : { find<QPushButton>("btDilutionCompute")->text(),
+             find<QPushButton>("btDilutionClose")->text(), find<QPushButton>("btDilutionTakeMolarity")->text() })
         mnemonics.insert(button.at(button.indexOf(QLatin1Char('&')) + 1).toLower());
     for (const Caption &caption : captions) {
         SCOPED_TRACE(caption.label);
@@ -212,13 +137,16 @@ TEST_F(DilutionWindow, TabReachesTheListsTheInputsAndTheButtons)
         } while (widget != first);
         return order;
     };
+    // "Take from main window" is a stop while there is something to take.
     EXPECT_EQ(tabOrder(),
-        (std::vector<std::string> { "cobDilutionSolveFor", "edStockMolarity", "cobUStockVolume", "edFinalMolarity",
-            "cobUFinalMolarity", "edFinalVolume", "cobUFinalVolume", "btDilutionCompute", "btDilutionClose" }));
+        (std::vector<std::string> { "cobDilutionSolveFor", "edStockMolarity", "cobUStockMolarity", "cobUStockVolume",
+            "edFinalMolarity", "cobUFinalMolarity", "edFinalVolume", "cobUFinalVolume", "btDilutionCompute",
+            "btDilutionClose", "tabDilution", "qt_tabwidget_tabbar" }));
     choose("cobDilutionSolveFor", QStringLiteral("stock molarity"));
     EXPECT_EQ(tabOrder(),
-        (std::vector<std::string> { "cobDilutionSolveFor", "edStockVolume", "cobUStockVolume", "edFinalMolarity",
-            "cobUFinalMolarity", "edFinalVolume", "cobUFinalVolume", "btDilutionCompute", "btDilutionClose" }));
+        (std::vector<std::string> { "cobDilutionSolveFor", "cobUStockMolarity", "edStockVolume", "cobUStockVolume",
+            "edFinalMolarity", "cobUFinalMolarity", "edFinalVolume", "cobUFinalVolume", "btDilutionCompute",
+            "btDilutionClose", "tabDilution", "qt_tabwidget_tabbar" }));
 }
 
 TEST_F(DilutionWindow, TheWorkedExampleDilutedTo250MlOfHalfMolar)
@@ -295,12 +223,13 @@ TEST_F(DilutionWindow, EachSolveForMakesItsFieldTheResult)
     const Case cases[] = {
         { "stock volume", "edStockVolume", { "5.3", "", "0.5", "250" }, { "ml", "M", "ml" },
             { "5.3", "23.585", "0.5", "250", "226.415", "10.6" }, "ml" },
+        // 0.04 L is shown as 40 ml.
         { "final volume", "edFinalVolume", { "2", "10", "0.5", "7" }, { "ml", "M", "L" },
-            { "2", "10", "0.5", "0.04", "0.03", "4" }, "L" },
+            { "2", "10", "0.5", "40", "30", "4" }, "ml" },
         { "final molarity", "edFinalMolarity", { "1", "1", "", "1" }, { "ml", "mM", "L" },
-            { "1", "1", "1", "1", "0.999", "1000" }, "L" },
+            { "1", "1", "1", "1", "999", "1000" }, "ml" },
         { "stock molarity", "edStockMolarity", { "9", "500", "200", "1" }, { "µl", "mM", "ml" },
-            { "0.4", "500", "200", "1", "0.5", "2" }, "ml" },
+            { "0.4", "500", "200", "1", "500", "2" }, "µl" },
     };
     ASSERT_TRUE(open());
     for (const Case &c : cases) {
@@ -315,11 +244,12 @@ TEST_F(DilutionWindow, EachSolveForMakesItsFieldTheResult)
         choose("cobDilutionSolveFor", QString::fromUtf8(c.solveFor));
         for (const char *name : QuantityFields)
             EXPECT_EQ(isResultField(field(name)), name == std::string_view(c.solved)) << name;
-        EXPECT_EQ(text(c.solved), "") << "cleared as a result field";
-        EXPECT_EQ(text("edSolventToAdd"), "");
-        EXPECT_EQ(text("edDilutionFactor"), "");
+        EXPECT_EQ(text(c.solved), "") << "emptied of what was typed there";
+        for (const char *result : { "edSolventToAdd", "edDilutionFactor" })
+            EXPECT_TRUE(text(result).empty() || find<TResultEdit>(result)->isOutOfDate())
+                << "grey once the mode changes";
         for (std::size_t i = 0; i < 4; ++i) {
-            if (QuantityFields[i] != std::string_view(c.solved) && text(QuantityFields[i]).empty())
+            if (QuantityFields[i] != std::string_view(c.solved))
                 enter(QuantityFields[i], QString::fromUtf8(c.typed[i]));
         }
         const char *last = c.solved == std::string_view("edFinalVolume") ? "edFinalMolarity" : "edFinalVolume";
@@ -417,7 +347,10 @@ TEST_F(DilutionWindow, BadInputIsRefusedAndNothingIsWritten)
     }
 }
 
-TEST_F(DilutionWindow, AUnitChangeClearsTheResultsAndMovesTheSolventsUnit)
+// A unit of an input leaves the results standing, grey: they still say what
+// the last Compute found. The solved quantity's own list empties its field,
+// whose number would be plainly wrong beside the new unit.
+TEST_F(DilutionWindow, AUnitChangeGreysTheResultsAndTheSolvedUnitEmptiesItsField)
 {
     computeTableSalt();
     ASSERT_TRUE(open());
@@ -426,14 +359,20 @@ TEST_F(DilutionWindow, AUnitChangeClearsTheResultsAndMovesTheSolventsUnit)
     pressEnter("edFinalVolume");
     ASSERT_EQ(text("edStockVolume"), "23.585");
     choose("cobUFinalVolume", QStringLiteral("L"));
-    EXPECT_EQ(results(), (std::vector<std::string> { "5.3", "", "0.5", "250", "", "" }));
-    EXPECT_EQ(label("laUSolventToAdd")->text(), QStringLiteral("L"));
-    EXPECT_EQ(accessible(field("edSolventToAdd"), QAccessible::Description), QStringLiteral("L"));
-    enter("edFinalVolume", QStringLiteral("0.25"));
+    EXPECT_EQ(results(), (std::vector<std::string> { "5.3", "23.585", "0.5", "250", "226.415", "10.6" }));
+    for (const char *name : { "edStockVolume", "edSolventToAdd", "edDilutionFactor" })
+        EXPECT_TRUE(find<TResultEdit>(name)->isOutOfDate()) << name;
+    EXPECT_EQ(label("laUSolventToAdd")->text(), QStringLiteral("ml")) << "the unit of the number shown";
+    EXPECT_EQ(accessible(field("edSolventToAdd"), QAccessible::Description), QStringLiteral("ml"));
     choose("cobUStockVolume", QString::fromUtf8("µl"));
+    EXPECT_EQ(text("edStockVolume"), "");
+    enter("edFinalVolume", QStringLiteral("0.25"));
     pressEnter("edFinalVolume");
-    EXPECT_EQ(results(), (std::vector<std::string> { "5.3", "23584.906", "0.5", "0.25", "0.226", "10.6" }));
-    EXPECT_EQ(accessible(field("edStockVolume"), QAccessible::Description), QString::fromUtf8("µl"));
+    EXPECT_EQ(results(), (std::vector<std::string> { "5.3", "23.585", "0.5", "0.25", "226.415", "10.6" }));
+    EXPECT_EQ(list("cobUStockVolume")->currentText(), QStringLiteral("ml")) << "the unit that shows it from 1 to 1000";
+    EXPECT_EQ(accessible(field("edStockVolume"), QAccessible::Description), QStringLiteral("ml"));
+    for (const char *name : { "edStockVolume", "edSolventToAdd", "edDilutionFactor" })
+        EXPECT_FALSE(find<TResultEdit>(name)->isOutOfDate()) << name;
 }
 
 TEST_F(DilutionWindow, ScreenReadersHearWhatEachControlIs)

@@ -11,6 +11,7 @@
 
 #include "dilutionwindow.h"
 #include "help.h"
+#include "mixtable.h"
 #include "preparewindow.h"
 #include "resultedit.h"
 #include "text/errors.h"
@@ -22,6 +23,8 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <deque>
 #include <random>
@@ -45,7 +48,9 @@ const char *const MenuItems[] = { "mOptionsSolventsShort", "mOptionsSolventsLong
     "mHelpHelp", "mHelpAbout", "mEditCopyResults", "mToolsWorking" };
 const char *const DilutionFields[] = { "edStockMolarity", "edStockVolume", "edFinalMolarity", "edFinalVolume" };
 const char *const DilutionLists[]
-    = { "cobDilutionSolveFor", "cobUStockVolume", "cobUFinalMolarity", "cobUFinalVolume" };
+    = { "cobDilutionSolveFor", "cobUStockMolarity", "cobUStockVolume", "cobUFinalMolarity", "cobUFinalVolume" };
+const char *const SeriesFields[] = { "edSeriesStart", "edSeriesFactor", "edSeriesTubes", "edSeriesVolume" };
+const char *const SeriesLists[] = { "cobUSeriesStart", "cobUSeriesVolume" };
 // The field solved for, by its position in the "Solve for" list.
 const char *const SolvedFields[] = { "edStockVolume", "edFinalVolume", "edFinalMolarity", "edStockMolarity" };
 
@@ -244,7 +249,7 @@ protected:
         }
     }
 
-    // Opens the dilution window, or types (Enter computes), chooses, computes or hides it there.
+    // Opens the dilution window, or switches its page, or acts on the page shown.
     void dilute()
     {
         const TfDilution *dilution = window->findChild<TfDilution *>();
@@ -254,10 +259,24 @@ protected:
             EXPECT_TRUE(window->findChild<TfDilution *>()->isVisible()) << "Tools > Dilution… shows the window";
             return;
         }
-        // Enter in an input field and the button both compute: a message, or the results.
+        QTabBar *tabs = find<QTabWidget>("tabDilution")->tabBar();
+        if (const int next = int(pick(3)); chance(0.08)) {
+            log("page " + std::to_string(next));
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(next).center());
+            EXPECT_EQ(tabs->currentIndex(), next) << "a click on a tab shows its page";
+        } else {
+            tabs->currentIndex() == 1       ? dilutionSeries()
+                : tabs->currentIndex() == 2 ? dilutionMix()
+                                            : dilutionOneStep(dilution);
+        }
+    }
+
+    // Types (Enter computes), chooses, computes or hides the window.
+    void dilutionOneStep(const TfDilution *dilution)
+    {
         const std::size_t before = messages.messages.size();
         bool computed = false;
-        const std::size_t what = pick(10);
+        const std::size_t what = pick(11);
         if (what < 5) {
             computed = enter(DilutionFields[pick(count(DilutionFields))]);
         } else if (what < 7) {
@@ -266,6 +285,9 @@ protected:
             log("compute dilution");
             QTest::mouseClick(find<QPushButton>("btDilutionCompute"), Qt::LeftButton);
             computed = true;
+        } else if (what < 10) {
+            log("take from main window");
+            QTest::mouseClick(find<QPushButton>("btDilutionTakeMolarity"), Qt::LeftButton);
         } else {
             log("escape dilution");
             QTest::keyClick(list("cobDilutionSolveFor"), Qt::Key_Escape);
@@ -318,9 +340,83 @@ protected:
         }
     }
 
+    // A computed series: one row a tube, every cell filled.
+    void dilutionSeries()
+    {
+        const std::size_t before = messages.messages.size();
+        bool computed = false;
+        const std::size_t what = pick(10);
+        if (what < 5) {
+            const char *name = SeriesFields[pick(count(SeriesFields))];
+            if (name == std::string_view("edSeriesTubes") && chance(0.7)) { // mostly a sound count
+                field(name)->setText(QString::number(pick(12) + 1));
+                log("type edSeriesTubes " + field(name)->text().toStdString());
+            } else {
+                computed = enter(name);
+            }
+        } else if (what < 7) {
+            choose(SeriesLists[pick(count(SeriesLists))]);
+        } else {
+            log("compute series");
+            QTest::mouseClick(find<QPushButton>("btSeriesCompute"), Qt::LeftButton);
+            computed = true;
+        }
+        if (!computed || messages.messages.size() != before)
+            return;
+        const QTableWidget *table = find<QTableWidget>("tblSeries");
+        EXPECT_EQ(table->rowCount(), field("edSeriesTubes")->text().trimmed().toInt());
+        for (int cell = 0; cell < table->rowCount() * table->columnCount(); ++cell)
+            EXPECT_FALSE(table->item(cell / table->columnCount(), cell % table->columnCount())->text().isEmpty());
+        ++completeSeries;
+    }
+
+    // A computed mix shows a volume for every used row and the water.
+    void dilutionMix()
+    {
+        TMixTable *table = find<TMixTable>("tblMix");
+        const std::size_t before = messages.messages.size();
+        bool computed = false;
+        const std::size_t what = pick(12);
+        const int row = int(pick(std::size_t(table->rowCount())));
+        if (what < 2) {
+            computed = enter("edMixVolume");
+        } else if (what < 4) {
+            // A sound row: 1 part of a stock of the row's units in 1000.
+            log("row " + std::to_string(row) + " Tris 1 M to 1 mM");
+            for (const MixColumn column : { MixColumn::Component, MixColumn::Stock, MixColumn::Wanted })
+                table->item(row, int(column))
+                    ->setText(column == MixColumn::Component ? QStringLiteral("Tris") : QStringLiteral("1"));
+            table->unitList(row, MixColumn::StockUnit)->setCurrentIndex(MixStockUnitAtFirst);
+            table->unitList(row, MixColumn::WantedUnit)->setCurrentIndex(MixWantedUnitAtFirst);
+        } else if (what < 6) {
+            const MixColumn column = std::array { MixColumn::Component, MixColumn::Stock, MixColumn::Wanted }[pick(3)];
+            const QString typed = column == MixColumn::Component ? QStringLiteral("NaCl") : someText(true);
+            log("cell " + std::to_string(row) + " " + std::to_string(int(column)) + " \"" + typed.toStdString() + "\"");
+            table->item(row, int(column))->setText(typed);
+        } else if (what < 8) {
+            QComboBox *units = table->unitList(row, chance(0.5) ? MixColumn::StockUnit : MixColumn::WantedUnit);
+            const int index = int(pick(std::size_t(units->count())));
+            log("cell unit " + std::to_string(row) + " " + units->itemText(index).toStdString());
+            units->setCurrentIndex(index);
+        } else if (what < 9) {
+            log("add or remove a row");
+            QTest::mouseClick(find<QPushButton>(chance(0.5) ? "btMixAddRow" : "btMixRemoveRow"), Qt::LeftButton);
+            EXPECT_TRUE(table->rowCount() >= 1 && table->rowCount() <= 12);
+        } else {
+            log("compute mix");
+            QTest::mouseClick(find<QPushButton>("btMixCompute"), Qt::LeftButton);
+            computed = true;
+        }
+        if (!computed || messages.messages.size() != before)
+            return;
+        const NumberFormat format { QLocale().decimalPoint().toStdString(), QLocale().groupSeparator().toStdString() };
+        EXPECT_NO_THROW(TextToFloat(text("edMixWater"), format)) << text("edMixWater");
+        ++completeMixes;
+    }
+
     void act()
     {
-        const std::size_t what = pick(52);
+        const std::size_t what = pick(60);
         if (what < 16)
             enter(InputFields[pick(count(InputFields))]);
         else if (what < 24)
@@ -329,9 +425,9 @@ protected:
             trigger(MenuItems[pick(count(MenuItems))]);
         else if (what < 32)
             escapeWorking();
-        else if (what < 38)
+        else if (what < 46)
             dilute();
-        else if (what < 44)
+        else if (what < 52)
             prepareFromReagent();
         else {
             log("compute");
@@ -367,9 +463,15 @@ protected:
                   "Missing or invalid solvent density!", "Missing or invalid solvent volume!" };
         static const std::set<std::string> warnings
             = { "Invalid mineral acid!", "Invalid organic acid!", "Invalid mineral base!" };
-        static const std::set<std::string> dilutionErrors = { "Missing or invalid stock molarity!",
-            "Missing or invalid stock volume!", "Missing or invalid final molarity!",
-            "Missing or invalid final volume!", "The result is out of range!" };
+        static const std::set<std::string> dilutionErrors
+            = { "Missing or invalid stock molarity!", "Missing or invalid stock volume!",
+                  "Missing or invalid final molarity!", "Missing or invalid final volume!",
+                  "The result is out of range!", "Missing or invalid start concentration!",
+                  "Missing or invalid dilution!", "Missing or invalid number of tubes!", "Missing or invalid volume!" };
+        static const std::regex mixError(
+            "(Row [0-9]+: (missing or invalid number in \"(Stock|Wanted)\"|stock and wanted "
+            "concentrations are in different kinds of unit|the wanted concentration is above "
+            "the stock)!)|The stocks take more than the final volume! Together they take .*");
         static const std::set<std::string> prepareErrors = { "You must enter a reagent!", "Missing or invalid purity!",
             "Missing or invalid density!", "Missing or invalid mass fraction!", "Missing or invalid concentration!",
             "Missing or invalid volume!", "Missing or invalid amount!" };
@@ -379,7 +481,8 @@ protected:
         static const std::regex invalidAtom("Molecule's chemical formula contains invalid atom [A-Z][a-z]?!");
         const std::string &text = message.Text;
         if (message.Caption == "Data error")
-            return ((dataErrors.contains(text) || dilutionErrors.contains(text) || prepareErrors.contains(text))
+            return ((dataErrors.contains(text) || dilutionErrors.contains(text) || prepareErrors.contains(text)
+                        || std::regex_match(text, mixError))
                        && message.Icon == MessageIcon::Error)
                 || ((warnings.contains(text) || text == "A dilution cannot raise the molarity!")
                     && message.Icon == MessageIcon::Warning);
@@ -494,9 +597,18 @@ protected:
             EXPECT_EQ(field(name)->isReadOnly(), name == std::string_view(solved)) << name;
         for (const char *name : { solved, "edSolventToAdd", "edDilutionFactor" })
             expectNumberOrEmpty(name);
-        EXPECT_EQ(text(solved).empty(), text("edSolventToAdd").empty());
-        EXPECT_EQ(text(solved).empty(), text("edDilutionFactor").empty());
-        EXPECT_EQ(label("laUSolventToAdd")->text(), list("cobUFinalVolume")->currentText());
+        // A solved value up to date stands with its solvent and factor; a unit
+        // change of the solved field empties it alone.
+        if (!text(solved).empty() && !find<TResultEdit>(solved)->isOutOfDate()) {
+            EXPECT_FALSE(text("edSolventToAdd").empty());
+            EXPECT_FALSE(find<TResultEdit>("edSolventToAdd")->isOutOfDate());
+        }
+        EXPECT_EQ(text("edSolventToAdd").empty(), text("edDilutionFactor").empty());
+        const QString solventUnit = label("laUSolventToAdd")->text();
+        if (text("edSolventToAdd").empty())
+            EXPECT_EQ(solventUnit, list("cobUFinalVolume")->currentText());
+        else
+            EXPECT_TRUE(list("cobUFinalVolume")->findText(solventUnit) >= 0) << solventUnit.toStdString();
         EXPECT_TRUE(window->isVisible());
     }
 
@@ -507,6 +619,8 @@ protected:
     int completeComputations = 0;
     int completeDilutions = 0;
     int completePrepares = 0;
+    int completeSeries = 0;
+    int completeMixes = 0;
 };
 
 TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
@@ -523,6 +637,8 @@ TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
     EXPECT_GE(completeComputations, 20);
     EXPECT_GE(completeDilutions, 20);
     EXPECT_GE(completePrepares, 20);
+    EXPECT_GE(completeSeries, 5);
+    EXPECT_GE(completeMixes, 5);
     RecordProperty("completeComputations", completeComputations);
     RecordProperty("completeDilutions", completeDilutions);
     RecordProperty("completePrepares", completePrepares);
