@@ -1281,6 +1281,131 @@ Tools &gt; Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: &quot;One step
 A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list, then type the solvent&apos;s formula and its density.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;Titrella&quot; computes the concentration of aqueous and other solutions. The quantity of the solute may be given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu item &quot;File&quot;.
+=================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit.
+-----
+Exit the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu item &quot;Options&quot;.
+====================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solvents list ...
+-----------------
+You can choose what solvents are displayed in the Solvents combobox: &quot;Short list&quot; (default) = 10 common solvents, &quot;Long list&quot; = 28 solvents (this is just for user convenience).
+If &quot;Use formulas&quot; is checked, the combobox items will be the solvents&apos; formulas rather then their names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atomic mass values ...
+----------------------
+Allows you to choose the precision of the elements&apos; atomic mass. Possible values are 0 to 5 decimal digits. Default = 2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Density values ...
+------------------
+Allows you to choose the precision of the solvents&apos; density. Possible values are 2 to 4 decimal digits. Default = 2.
+If &quot;H2O density = 1 g/ml&quot; is checked, this water density is used independently of the density precision setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation values ...
+----------------------
+Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are 2 to 3. Default = 3.
+If &quot;m/v% in mg/ml&quot; is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent (standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard for clinical solutions). Default = g/dl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu item &quot;Help&quot;.
+=================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help.
+-----
+Display of application usage help (this text).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About.
+------
+Display of application author, version and date-written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using the &quot;Titrella&quot; application.
+=================================</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user has to enter the solute&apos;s formula and quantity, to select a solvent (from the list) and enter its volume. The calculations are done (and the results displayed) by pushing the &quot;Compute&quot; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input of the solute data.
+-------------------------
+The solute quantity may be entered as molarity (number of moles in a solution volume of 1L), as mol quantity (moles or millimoles in the actual solution volume), as mass (mg, g, or kg), or as volume (ml, cl, dl, L). In this latter case, it is mandatory to enter a solute density. The characteristic of the solute allows to distinguish mineral acids and bases and organic acids from &quot;ordinary&quot; substances. The only difference that the choice makes, is that for the &quot;special&quot; substances mentioned, the normality is calculated. Calculated, if the application recognizes the acid or base chemical group within the molecule. Formulas must have the following format:
+  - mineral acids: must start with H or Hi (where i is an integer).
+  - mineral bases: must end with OH or (OH)i.
+  - organic acids: must end with COOH, or (COOH)i;
+                   there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: HOOCCOOH.
+Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input of the solvent data.
+--------------------------
+If the solvent is not in the list, or if the density value automatically filled-in differs from your value for this solvent, choose &quot;custom solvent&quot; and enter a density in the corresponding edit field. The solvent quantity is always given in L.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples:
+=========</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantities and concentrations:
+How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution&apos;s concentration?
+Input:  Formula = NaCl; &quot;Quantity is&quot; = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.
+Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Molarity and molality:
+What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of dichloromethane?
+Input:  Formula = I2; &quot;Quantity is&quot; = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane (selected from list);
+        Solvent volume = 1 L.
+Result: Molarity = 1.995 M; Molality = 1.5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normality:
+What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?
+Input:  Characteristic = mineral acid; Formula = H3PO4; &quot;Quantity is&quot; = mass (weight); Mass = 24.5 g; Solvent volume = 0.5 L.
+Result: Molarity = 0,5 M; Normality = 1.5 N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solute volumes:
+What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcohol (ethanol density = 0.789)?
+Input:  Formula = CH3CH2OH; Solute density = 0.789; &quot;Quantity is&quot; = volume; Solute volume = 90 ml (750 × 0,12);
+        Solvent volume = 0,66 L (750 - 90 ml).
+Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfPrepare</name>

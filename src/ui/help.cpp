@@ -6,7 +6,9 @@
 
 #include "text/subscripts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 
@@ -17,92 +19,124 @@ namespace {
 // The usage text as stored: plain digits and a plain "i" in the formulas, which
 // FormCreate rewrites for display. 84 lines, the last one without a line break.
 // Headings are underlined by "=" (sections, then an empty line) or "-"
-// (subsections, then their text); one empty line ends each block.
-constexpr char UsageText[]
-    = R"txt("Titrella" computes the concentration of aqueous and other solutions. The quantity of the solute may be given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results.
-
-Menu item "File".
-=================
-
-Exit.
------
-Exit the application.
-
-Menu item "Options".
-====================
-
-Solvents list ...
------------------
-You can choose what solvents are displayed in the Solvents combobox: "Short list" (default) = 10 common solvents, "Long list" = 28 solvents (this is just for user convenience).
-If "Use formulas" is checked, the combobox items will be the solvents' formulas rather then their names.
-
-Atomic mass values ...
-----------------------
-Allows you to choose the precision of the elements' atomic mass. Possible values are 0 to 5 decimal digits. Default = 2.
-
-Density values ...
-------------------
-Allows you to choose the precision of the solvents' density. Possible values are 2 to 4 decimal digits. Default = 2.
-If "H2O density = 1 g/ml" is checked, this water density is used independently of the density precision setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml.
-
-Calculation values ...
-----------------------
-Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are 2 to 3. Default = 3.
-If "m/v% in mg/ml" is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent (standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard for clinical solutions). Default = g/dl.
-
-Menu item "Help".
-=================
-
-Help.
------
-Display of application usage help (this text).
-
-About.
-------
-Display of application author, version and date-written.
-
-Using the "Titrella" application.
-=================================
-
-The user has to enter the solute's formula and quantity, to select a solvent (from the list) and enter its volume. The calculations are done (and the results displayed) by pushing the "Compute" button.
-
-Input of the solute data.
--------------------------
-The solute quantity may be entered as molarity (number of moles in a solution volume of 1L), as mol quantity (moles or millimoles in the actual solution volume), as mass (mg, g, or kg), or as volume (ml, cl, dl, L). In this latter case, it is mandatory to enter a solute density. The characteristic of the solute allows to distinguish mineral acids and bases and organic acids from "ordinary" substances. The only difference that the choice makes, is that for the "special" substances mentioned, the normality is calculated. Calculated, if the application recognizes the acid or base chemical group within the molecule. Formulas must have the following format:
-  - mineral acids: must start with H or Hi (where i is an integer).
-  - mineral bases: must end with OH or (OH)i.
-  - organic acids: must end with COOH, or (COOH)i;
-                   there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: HOOCCOOH.
-Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.
-
-Input of the solvent data.
---------------------------
-If the solvent is not in the list, or if the density value automatically filled-in differs from your value for this solvent, choose "custom solvent" and enter a density in the corresponding edit field. The solvent quantity is always given in L.
-
-Examples:
-=========
-
-Quantities and concentrations:
-How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution's concentration?
-Input:  Formula = NaCl; "Quantity is" = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.
-Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L.
-
-Molarity and molality:
-What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of dichloromethane?
-Input:  Formula = I2; "Quantity is" = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane (selected from list);
-        Solvent volume = 1 L.
-Result: Molarity = 1.995 M; Molality = 1.5.
-
-Normality:
-What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?
-Input:  Characteristic = mineral acid; Formula = H3PO4; "Quantity is" = mass (weight); Mass = 24.5 g; Solvent volume = 0.5 L.
-Result: Molarity = 0,5 M; Normality = 1.5 N.
-
-Solute volumes:
-What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcohol (ethanol density = 0.789)?
-Input:  Formula = CH3CH2OH; Solute density = 0.789; "Quantity is" = volume; Solute volume = 90 ml (750 × 0,12);
-        Solvent volume = 0,66 L (750 - 90 ml).
-Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.)txt";
+// (subsections, then their text); one empty line ends each block. Each block
+// is translated on its own, joined by the empty line.
+constexpr const char *UsageBlocks[] = {
+    QT_TRANSLATE_NOOP("TfHelp",
+        "\"Titrella\" computes the concentration of aqueous and other solutions. The quantity of the solute may be "
+        "given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed "
+        "too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the "
+        "concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. "
+        "Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of "
+        "solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely "
+        "dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Menu item \"File\".\n"
+        "================="),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Exit.\n"
+        "-----\n"
+        "Exit the application."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Menu item \"Options\".\n"
+        "===================="),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Solvents list ...\n"
+        "-----------------\n"
+        "You can choose what solvents are displayed in the Solvents combobox: \"Short list\" (default) = 10 common "
+        "solvents, \"Long list\" = 28 solvents (this is just for user convenience).\n"
+        "If \"Use formulas\" is checked, the combobox items will be the solvents' formulas rather then their names."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Atomic mass values ...\n"
+        "----------------------\n"
+        "Allows you to choose the precision of the elements' atomic mass. Possible values are 0 to 5 decimal digits. "
+        "Default = 2."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Density values ...\n"
+        "------------------\n"
+        "Allows you to choose the precision of the solvents' density. Possible values are 2 to 4 decimal digits. "
+        "Default = 2.\n"
+        "If \"H2O density = 1 g/ml\" is checked, this water density is used independently of the density precision "
+        "setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Calculation values ...\n"
+        "----------------------\n"
+        "Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are "
+        "2 to 3. Default = 3.\n"
+        "If \"m/v% in mg/ml\" is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent "
+        "(standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard "
+        "for clinical solutions). Default = g/dl."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Menu item \"Help\".\n"
+        "================="),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Help.\n"
+        "-----\n"
+        "Display of application usage help (this text)."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "About.\n"
+        "------\n"
+        "Display of application author, version and date-written."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Using the \"Titrella\" application.\n"
+        "================================="),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "The user has to enter the solute's formula and quantity, to select a solvent (from the list) and enter its "
+        "volume. The calculations are done (and the results displayed) by pushing the \"Compute\" button."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Input of the solute data.\n"
+        "-------------------------\n"
+        "The solute quantity may be entered as molarity (number of moles in a solution volume of 1L), as mol quantity "
+        "(moles or millimoles in the actual solution volume), as mass (mg, g, or kg), or as volume (ml, cl, dl, L). In "
+        "this latter case, it is mandatory to enter a solute density. The characteristic of the solute allows to "
+        "distinguish mineral acids and bases and organic acids from \"ordinary\" substances. The only difference that "
+        "the choice makes, is that for the \"special\" substances mentioned, the normality is calculated. Calculated, "
+        "if the application recognizes the acid or base chemical group within the molecule. Formulas must have the "
+        "following format:\n"
+        "  - mineral acids: must start with H or Hi (where i is an integer).\n"
+        "  - mineral bases: must end with OH or (OH)i.\n"
+        "  - organic acids: must end with COOH, or (COOH)i;\n"
+        "                   there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: "
+        "HOOCCOOH.\n"
+        "Note, that in the actual program version, normality is neither calculated for organic bases, nor for any "
+        "salts."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Input of the solvent data.\n"
+        "--------------------------\n"
+        "If the solvent is not in the list, or if the density value automatically filled-in differs from your value "
+        "for this solvent, choose \"custom solvent\" and enter a density in the corresponding edit field. The solvent "
+        "quantity is always given in L."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Examples:\n"
+        "========="),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Quantities and concentrations:\n"
+        "How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution's "
+        "concentration?\n"
+        "Input:  Formula = NaCl; \"Quantity is\" = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.\n"
+        "Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Molarity and molality:\n"
+        "What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of dichloromethane?\n"
+        "Input:  Formula = I2; \"Quantity is\" = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane "
+        "(selected from list);\n"
+        "        Solvent volume = 1 L.\n"
+        "Result: Molarity = 1.995 M; Molality = 1.5."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Normality:\n"
+        "What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?\n"
+        "Input:  Characteristic = mineral acid; Formula = H3PO4; \"Quantity is\" = mass (weight); Mass = 24.5 g; "
+        "Solvent volume = 0.5 L.\n"
+        "Result: Molarity = 0,5 M; Normality = 1.5 N."),
+    QT_TRANSLATE_NOOP("TfHelp",
+        "Solute volumes:\n"
+        "What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcohol (ethanol density = "
+        "0.789)?\n"
+        "Input:  Formula = CH3CH2OH; Solute density = 0.789; \"Quantity is\" = volume; Solute volume = 90 ml (750 × "
+        "0,12);\n"
+        "        Solvent volume = 0,66 L (750 - 90 ml).\n"
+        "Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04."),
+};
 
 constexpr qsizetype LongestKeptLine = 126;
 
@@ -145,12 +179,23 @@ TfHelp::~TfHelp() = default;
 // filled once, at the end, which keeps the first showing quick.
 void TfHelp::FormCreate()
 {
-    QString text = QString::fromUtf8(UsageText);
+    QStringList blocks;
+    bool translated = false;
+    for (const char *block : UsageBlocks) {
+        blocks.append(QCoreApplication::translate("TfHelp", block));
+        translated = translated || blocks.back() != QString::fromUtf8(block);
+    }
+    QString text = blocks.join(QStringLiteral("\n\n"));
     const QString h = QStringLiteral("H");
     const QString two = qt(SubscriptDigits[2]);
     const QString i = qt(SubscriptI);
-    const auto replaceFirst = [&text](const QString &found, const QString &shown) {
-        if (const qsizetype at = text.indexOf(found); at >= 0)
+    // A translation may hold "Hi" inside a word ("Hilfe"): there only the
+    // formula, a "Hi" standing on its own, is rewritten.
+    const auto replaceFirst = [&text, translated](const QString &found, const QString &shown) {
+        const qsizetype at = translated ? text.indexOf(QRegularExpression(QStringLiteral("(?<![\\w])")
+                                 + QRegularExpression::escape(found) + QStringLiteral("(?![\\w])")))
+                                        : text.indexOf(found);
+        if (at >= 0)
             text.replace(at, found.size(), shown);
     };
 
