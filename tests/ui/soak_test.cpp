@@ -416,7 +416,7 @@ protected:
 
     void act()
     {
-        const std::size_t what = pick(60);
+        const std::size_t what = pick(64);
         if (what < 16)
             enter(InputFields[pick(count(InputFields))]);
         else if (what < 24)
@@ -427,7 +427,7 @@ protected:
             escapeWorking();
         else if (what < 46)
             dilute();
-        else if (what < 52)
+        else if (what < 56)
             prepareFromReagent();
         else {
             log("compute");
@@ -642,6 +642,8 @@ TEST_P(Soak, RandomUserActionsKeepTheWindowConsistent)
     RecordProperty("completeComputations", completeComputations);
     RecordProperty("completeDilutions", completeDilutions);
     RecordProperty("completePrepares", completePrepares);
+    RecordProperty("completeSeries", completeSeries);
+    RecordProperty("completeMixes", completeMixes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Soak, ::testing::Values(QLocale::C, QLocale::German),
