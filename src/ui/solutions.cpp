@@ -9,7 +9,6 @@
 #include "fieldgrid.h"
 #include "help.h"
 #include "language.h"
-#include "preparewindow.h"
 #include "qttext.h"
 #include "resultedit.h"
 #include "solutionsform.h"
@@ -532,34 +531,4 @@ void TfSolutions::mHelpAboutClick()
             .arg(QStringLiteral(TITRELLA_VERSION))
             .toStdString(),
         MessageIcon::Information);
-}
-
-// Dilution.
-
-void TfSolutions::mToolsDilutionClick()
-{
-    if (!m_dilution) {
-        // The molarity of the results on the screen, while they are up to date.
-        const MainMolarity molarity = [this]() -> std::optional<double> {
-            if (m_presses.outOfDate(ReadComputeInput(*ui), ComputeSettings(m_settings)))
-                return std::nullopt;
-            return m_presses.shownMolarity();
-        };
-        // Boxes of its own, over it, unless the messages go elsewhere.
-        MessageReporter *messages = &m_messages == &m_boxes ? nullptr : &m_messages;
-        m_dilution = new TfDilution(messages, m_settings, molarity, this);
-    }
-    m_dilution->open();
-}
-
-void TfSolutions::mToolsPrepareClick()
-{
-    // The steps name the solvent; with formulas listed, the field beside the list shows its name.
-    const auto solvent = [this] {
-        const QString name = m_settings.UseFormulas ? ui->edSolventName->text() : ui->cobSolventName->currentText();
-        return TChosenSolvent { name.toStdString(), ui->cobSolventName->currentIndex() == 0 };
-    };
-    if (!m_prepare)
-        m_prepare = new TfPrepare(m_messages, m_settings, Elements, solvent, this);
-    m_prepare->open(ui->edSoluteFormula->text());
 }

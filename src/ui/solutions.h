@@ -10,11 +10,11 @@
 //                            out of date, the concentration unit
 //   the options              Options > Solvents list, Atomic mass, Density, Calculation values
 //   help                     Help > Help, Help > About
-//   dilution                 Tools > Dilution
 //
-// solutionsrecords.cpp holds the reactions that take the results away: Edit >
-// Copy results, Copy results as one row, Tools > Show working, and what
-// decides which window's results they take.
+// solutionstools.cpp holds the reactions that open the bench tools: Tools >
+// Dilution and Tools > Prepare from a reagent. solutionsrecords.cpp holds the reactions that take the results away:
+// Edit > Copy results, Copy results as one row, Tools > Show working, and what decides which window's results they
+// take.
 //
 // Elsewhere: the result fields (TResultEdit, resultedit.h), the grid's
 // helpers (fieldgrid.h), how the form is dressed and read (solutionsform.h),
@@ -130,7 +130,7 @@ private:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
-    // dilution and prepare
+    // dilution and prepare (solutionstools.cpp)
     void mToolsDilutionClick();
     void mToolsPrepareClick();
 
