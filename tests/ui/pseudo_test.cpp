@@ -81,9 +81,9 @@ constexpr bool ReportOnly = false;
 
 const PseudoWindow Windows[] = {
     { "main_window", nullptr, nullptr, nullptr, Strict },
-    { "help_window", "mHelpHelp", nullptr, nullptr, ReportOnly },
-    { "working_window", "mToolsWorking", nullptr, nullptr, ReportOnly },
-    { "dilution_window", "mToolsDilution", nullptr, nullptr, ReportOnly },
+    { "help_window", "mHelpHelp", nullptr, nullptr, Strict },
+    { "working_window", "mToolsWorking", nullptr, nullptr, Strict },
+    { "dilution_window", "mToolsDilution", nullptr, nullptr, Strict },
     { "prepare_window", "mToolsPrepare", nullptr, nullptr, Strict },
     { "about_box", "mHelpAbout", nullptr, nullptr, Strict },
     { "message_box", nullptr, "", "1", Strict },

@@ -30,6 +30,25 @@ inline const std::set<QString> &DataLists()
     return lists;
 }
 
+// The unit lists in the Mix table's cells hold unit symbols only, which are
+// the same in every language.
+inline bool InUnitCell(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (up->objectName() == QLatin1String("tblMix"))
+            return true;
+    }
+    return false;
+}
+
+// Qt's own parts: "qt_…", and the scroll buttons of a tab bar.
+inline bool QtsOwn(const QWidget *widget)
+{
+    const QString name = widget->objectName();
+    return name.startsWith(QLatin1String("qt_")) || name == QLatin1String("ScrollLeftButton")
+        || name == QLatin1String("ScrollRightButton");
+}
+
 // A caption as the user reads it: the mnemonic's "&" gone, "&&" one "&".
 inline QString WithoutMnemonic(QString text)
 {
@@ -46,7 +65,7 @@ inline QString WithoutMnemonic(QString text)
 inline void ForEachWidgetText(
     const QWidget *widget, const std::function<void(const QObject *, const char *, const QString &)> &seen)
 {
-    if (widget->objectName().startsWith(QLatin1String("qt_")))
+    if (QtsOwn(widget))
         return;
     if (widget->isWindow())
         seen(widget, "window title", widget->windowTitle());
@@ -74,7 +93,8 @@ inline void ForEachWidgetText(
         seen(widget, "placeholder", edit->placeholderText());
     if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget); edit && edit->isReadOnly())
         seen(widget, "text", edit->toPlainText());
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget); combo && !DataLists().count(combo->objectName())) {
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget);
+        combo && !DataLists().count(combo->objectName()) && !InUnitCell(combo)) {
         for (int i = 0; i < combo->count(); ++i)
             seen(widget, "entry", combo->itemText(i));
     }
