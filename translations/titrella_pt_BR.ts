@@ -1392,7 +1392,7 @@ The solute quantity may be entered as molarity (number of moles in a solution vo
 Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.</source>
         <translation>Dados do soluto.
 ----------------
-A quantidade de soluto pode ser informada como concentração molar (número de mols em 1 L de solução), como quantidade em mol (mols ou milimols no volume real da solução), como massa (mg, g ou kg) ou como volume (ml, cl, dl, L). Neste último caso, é obrigatório informar a densidade do soluto. A característica do soluto permite distinguir ácidos e bases minerais e ácidos orgânicos das substâncias &quot;comuns&quot;. A única diferença que essa escolha faz é que, para essas substâncias &quot;especiais&quot;, a normalidade é calculada. Ela é calculada se o programa reconhecer o grupo químico ácido ou básico na molécula. As fórmulas devem ter o seguinte formato:
+A quantidade de soluto pode ser informada como concentração molar (número de mols em 1 L de solução), como quantidade em mol (mols ou milimols no volume real da solução), como massa (mg, g ou kg) ou como volume (ml, cl, dl, L). Neste último caso, é obrigatório informar a densidade do soluto. A característica do soluto permite distinguir ácidos e bases minerais e ácidos orgânicos das substâncias &quot;comuns&quot;. A única diferença que essa escolha faz é que, para essas substâncias substâncias &quot;especiais&quot;quot;particularessubstâncias &quot;especiais&quot;quot;, a normalidade é calculada. Ela é calculada se o programa reconhecer o grupo químico ácido ou básico na molécula. As fórmulas devem ter o seguinte formato:
   - ácidos minerais: devem começar com H ou Hi (onde i é um número inteiro).
   - bases minerais: devem terminar com OH ou (OH)i.
   - ácidos orgânicos: devem terminar com COOH ou (COOH)i;
@@ -2213,7 +2213,7 @@ Saída:  Quantidade (soluto) = 1,541 mol; Quantidade (solvente) = 36.626 mol; Fr
     </message>
     <message>
         <source>Mol quantity</source>
-        <translation>Quantidade em mol</translation>
+        <translation>Quantidade em &amp;mol</translation>
     </message>
     <message>
         <source>Mass (weight)</source>
