@@ -5,406 +5,406 @@
     <name>Compute</name>
     <message>
         <source>Invalid mineral acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ácido mineral inválido!</translation>
     </message>
     <message>
         <source>Invalid organic acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ácido orgânico inválido!</translation>
     </message>
     <message>
         <source>Invalid mineral base!</source>
-        <translation type="unfinished"></translation>
+        <translation>Base mineral inválida!</translation>
     </message>
     <message>
         <source>Invalid %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Característica inválida: %1!</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erro nos dados</translation>
+        <translation>Erro nos dados</translation>
     </message>
     <message>
         <source>You must enter a solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso informar um soluto!</translation>
     </message>
     <message>
         <source>Missing or invalid solute density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do soluto ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid solute quantity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do solvente ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume do solvente ausente ou inválido!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished">Erro na molécula</translation>
+        <translation>Erro na molécula</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractere inválido: %1</translation>
     </message>
 </context>
 <context>
     <name>Copy</name>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished">Massa molar do solvente (resultado)</translation>
+        <translation>Massa molar do solvente (resultado)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Massa molar do soluto (resultado)</translation>
+        <translation>Massa molar do soluto (resultado)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished">Massa de solvente (resultado)</translation>
+        <translation>Massa de solvente (resultado)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished">Massa de soluto (resultado)</translation>
+        <translation>Massa de soluto (resultado)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished">Quantidade de soluto (resultado)</translation>
+        <translation>Quantidade de soluto (resultado)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished">Quantidade de solvente (resultado)</translation>
+        <translation>Quantidade de solvente (resultado)</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished">Concentração molar (resultado)</translation>
+        <translation>Concentração molar (resultado)</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished">Molalidade (resultado)</translation>
+        <translation>Molalidade (resultado)</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished">Concentração (resultado)</translation>
+        <translation>Concentração (resultado)</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished">Fração molar do soluto (resultado)</translation>
+        <translation>Fração molar do soluto (resultado)</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished">Porcentagem molar (resultado)</translation>
+        <translation>Porcentagem molar (resultado)</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished">Porcentagem em massa (resultado)</translation>
+        <translation>Porcentagem em massa (resultado)</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished">Porcentagem em volume (resultado)</translation>
+        <translation>Porcentagem em volume (resultado)</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished">Porcentagem massa/volume (resultado)</translation>
+        <translation>Porcentagem massa/volume (resultado)</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished">Normalidade (resultado)</translation>
+        <translation>Normalidade (resultado)</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">concentração molar</translation>
+        <translation>concentração molar</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">quantidade em mol</translation>
+        <translation>quantidade em mol</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">massa (peso)</translation>
+        <translation>massa (peso)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">volume</translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished">Característica do soluto</translation>
+        <translation>Característica do soluto</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished">Fórmula do soluto</translation>
+        <translation>Fórmula do soluto</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished">Densidade do soluto</translation>
+        <translation>Densidade do soluto</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished">A quantidade de soluto é dada como</translation>
+        <translation>A quantidade de soluto é dada como</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished">Quantidade de soluto</translation>
+        <translation>Quantidade de soluto</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished">Nome do solvente</translation>
+        <translation>Nome do solvente</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished">Fórmula do solvente</translation>
+        <translation>Fórmula do solvente</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished">Densidade do solvente</translation>
+        <translation>Densidade do solvente</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished">Volume do solvente</translation>
+        <translation>Volume do solvente</translation>
     </message>
     <message>
         <source>custom solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>solvente personalizado</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 em %2 {1 ?}</translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <source>(out of date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(desatualizado)</translation>
     </message>
     <message>
         <source>out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>desatualizado</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Atomic-mass decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Casas decimais das massas atômicas</translation>
     </message>
     <message>
         <source>Density decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Casas decimais das densidades</translation>
     </message>
     <message>
         <source>H₂O density = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do H₂O = 1</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>unidade</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Desatualizado</translation>
     </message>
 </context>
 <context>
     <name>Dilution</name>
     <message>
         <source>Missing or invalid stock molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar da solução estoque ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid stock volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da solução estoque ausente ou inválido!</translation>
     </message>
     <message>
         <source>Missing or invalid final molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar final ausente ou inválida!</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final ausente ou inválido!</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar da solução estoque</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da solução estoque</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar final</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished">concentração molar da solução estoque</translation>
+        <translation>concentração molar da solução estoque</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished">volume da solução estoque</translation>
+        <translation>volume da solução estoque</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished">concentração molar final</translation>
+        <translation>concentração molar final</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished">volume final</translation>
+        <translation>volume final</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erro nos dados</translation>
+        <translation>Erro nos dados</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">O resultado está fora do intervalo válido!</translation>
+        <translation>O resultado está fora do intervalo válido!</translation>
     </message>
     <message>
         <source>A dilution cannot raise the molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma diluição não pode aumentar a concentração molar!</translation>
     </message>
     <message>
         <source>The stock volume of %1 is below 0.5 µl and cannot be pipetted; dilute in steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>O volume da solução estoque, %1, é menor que 0.5 µl e não pode ser pipetado; dilua em etapas.</translation>
     </message>
     <message>
         <source>The solvent to add, %1, is below 0.5 µl and cannot be pipetted; make a larger volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>O solvente a adicionar, %1, é menor que 0.5 µl e não pode ser pipetado; prepare um volume maior.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished">Diluição</translation>
+        <translation>Diluição</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Incógnita</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (resultado)</translation>
     </message>
     <message>
         <source>Solvent to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente a adicionar</translation>
     </message>
     <message>
         <source>Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de diluição</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished">Não calculado: %1</translation>
+        <translation>Não calculado: %1</translation>
     </message>
     <message>
         <source>Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da solução estoque = concentração molar final × volume final / concentração molar da solução estoque = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final = concentração molar da solução estoque × volume da solução estoque / concentração molar final = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar final = concentração molar da solução estoque × volume da solução estoque / volume final = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar da solução estoque = concentração molar final × volume final / volume da solução estoque = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Solvent to add = final volume − stock volume = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente a adicionar = volume final − volume da solução estoque = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Dilution factor = stock molarity / final molarity = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de diluição = concentração molar da solução estoque / concentração molar final = %1 / %2 = %3</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Go on, or end the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar ou encerrar o programa?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar o programa</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de leitura do disco</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número decimal válido</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished">Dados inválidos</translation>
+        <translation>Dados inválidos</translation>
     </message>
     <message>
         <source>Molecule&apos;s chemical formula contains invalid atom %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>A fórmula química da molécula contém o átomo inválido %1!</translation>
     </message>
     <message>
         <source>the %1 formula is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a fórmula do %1 está vazia</translation>
     </message>
     <message>
         <source>%1 is not a valid formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma fórmula válida</translation>
     </message>
     <message>
         <source>%1 holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhum elemento</translation>
     </message>
     <message>
         <source>%1 is not in the element table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está na tabela de elementos</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished">Fórmula molecular inválida!</translation>
+        <translation>Fórmula molecular inválida!</translation>
     </message>
 </context>
 <context>
@@ -447,63 +447,63 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erro nos dados</translation>
+        <translation>Erro nos dados</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">O resultado está fora do intervalo válido!</translation>
+        <translation>O resultado está fora do intervalo válido!</translation>
     </message>
     <message>
         <source>Put %1 of water into the vessel and keep %2 for rinsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque %1 de água no recipiente e reserve %2 para o enxágue.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 stock of row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione %1 da solução estoque de %2 da linha %3.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 %3 stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione %1 da solução estoque de %2 de %3.</translation>
     </message>
     <message>
         <source>Make up to %1 with water, rinsing with the water kept, and mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete até %1 com água, enxaguando com a água reservada, e homogeneíze.</translation>
     </message>
     <message>
         <source>Mix: the stocks make up the %1 without water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Misture: as soluções estoque completam os %1 sem água.</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final ausente ou inválido!</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução estoque</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Desejada</translation>
     </message>
     <message>
         <source>The stocks take more than the final volume! Together they take %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>As soluções estoque ocupam mais que o volume final! Juntas ocupam %1 de %2.</translation>
     </message>
     <message>
         <source>Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the stock first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2 é menor que 0.5 µl e não pode ser pipetado; dilua antes a solução estoque.</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>%1 (%2 → %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 → %3)</translation>
     </message>
     <message>
         <source>Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Água a adicionar</translation>
     </message>
 </context>
 <context>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>You must enter a reagent!</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso informar um reagente!</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractere inválido: %1</translation>
     </message>
 </context>
 <context>
@@ -889,57 +889,57 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erro nos dados</translation>
+        <translation>Erro nos dados</translation>
     </message>
     <message>
         <source>1 part + 1 part</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parte + 1 parte</translation>
     </message>
     <message>
         <source>1 part + %1 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parte + %1 partes</translation>
     </message>
     <message>
         <source>Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tubo 1 recebe sua transferência da solução inicial; cada tubo é diluído uma vez mais que o anterior.</translation>
     </message>
     <message>
         <source>Each tube holds %1 after its diluent and its transfer are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tubo contém %1 depois de adicionados o diluente e a transferência.</translation>
     </message>
     <message>
         <source>Every tube but the last gives %1 to the next and keeps %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tubo, exceto o último, transfere %1 para o seguinte e fica com %2.</translation>
     </message>
     <message>
         <source>A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a smaller dilution in more tubes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma transferência de %1 é menor que 0.5 µl e não pode ser pipetada: use tubos maiores ou uma diluição menor em mais tubos.</translation>
     </message>
     <message>
         <source>A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um volume de diluente de %1 é menor que 0.5 µl e não pode ser pipetado: use tubos maiores ou uma diluição maior.</translation>
     </message>
 </context>
 <context>
     <name>TMixTable</name>
     <message>
         <source>Stock unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da solução estoque</translation>
     </message>
     <message>
         <source>Wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da concentração desejada</translation>
     </message>
 </context>
 <context>
     <name>TResultEdit</name>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Calcular para atualizar.</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos os resultados</translation>
     </message>
 </context>
 <context>
@@ -1022,227 +1022,227 @@
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma etapa</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>Ta&amp;ke from main window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trazer da janela principal</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>&amp;Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração &amp;inicial</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>&amp;Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diluição</translation>
     </message>
     <message>
         <source>T&amp;ubes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tubos</translation>
     </message>
     <message>
         <source>&amp;Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume em cada tubo</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Transferência</translation>
+        <translation>Transferência</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished">Diluente</translation>
+        <translation>Diluente</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished">Partes</translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistura</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume final</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução estoque</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Desejada</translation>
     </message>
     <message>
         <source>Volume to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume a adicionar</translation>
     </message>
     <message>
         <source>&amp;Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Água a &amp;adicionar</translation>
     </message>
     <message>
         <source>&amp;Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;linha</translation>
     </message>
     <message>
         <source>&amp;Remove row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover linha</translation>
     </message>
     <message>
         <source>Start concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da concentração inicial</translation>
     </message>
     <message>
         <source>Tube volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do volume do tubo</translation>
     </message>
     <message>
         <source>Compute the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a diluição seriada</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos os resultados</translation>
     </message>
     <message>
         <source>Water to add: the final volume less the stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Água a adicionar: o volume final menos as soluções estoque</translation>
     </message>
     <message>
         <source>Water to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Água a adicionar (resultado)</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do volume final</translation>
     </message>
     <message>
         <source>Compute the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a mistura</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar da solução estoque</translation>
     </message>
     <message>
         <source>Stock molarity: moles of solute per litre of the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar da solução estoque: mols de soluto por litro da solução estoque</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da solução estoque</translation>
     </message>
     <message>
         <source>Stock volume: volume of the stock solution to take</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume da solução estoque: volume da solução estoque a ser retirado</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar final</translation>
     </message>
     <message>
         <source>Final molarity: moles of solute per litre of the diluted solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar final: mols de soluto por litro da solução diluída</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Final volume: volume of the diluted solution, stock and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final: volume da solução diluída, solução estoque e solvente juntos</translation>
     </message>
     <message>
         <source>Solvent to add: final volume minus stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente a adicionar: volume final menos volume da solução estoque</translation>
     </message>
     <message>
         <source>Dilution factor: stock molarity divided by final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de diluição: concentração molar da solução estoque dividida pela concentração molar final</translation>
     </message>
     <message>
         <source>Solvent to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente a adicionar (resultado)</translation>
     </message>
     <message>
         <source>Dilution factor (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de diluição (resultado)</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>sem unidade</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Incógnita</translation>
     </message>
     <message>
         <source>Stock molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da concentração molar da solução estoque</translation>
     </message>
     <message>
         <source>Stock volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do volume da solução estoque</translation>
     </message>
     <message>
         <source>Final molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da concentração molar final</translation>
     </message>
     <message>
         <source>Takes the molarity of the main window&apos;s last Compute, unrounded, while its results are up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Traz a concentração molar do último cálculo da janela principal, sem arredondamento, enquanto os resultados dela estiverem atualizados</translation>
     </message>
     <message>
         <source>Compute the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a diluição</translation>
     </message>
     <message>
         <source>Close the dilution window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela de diluição</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (resultado)</translation>
     </message>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Calcular para atualizar.</translation>
     </message>
 </context>
 <context>
@@ -1265,11 +1265,11 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>The Edit and Tools menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Os menus Editar e Ferramentas</translation>
     </message>
     <message>
         <source>Menus &quot;Edit&quot; and &quot;Tools&quot;.
@@ -1279,80 +1279,107 @@ Tools &gt; Prepare from a reagent… (Ctrl+R): what to weigh or pipette from the
 Tools &gt; Show working (F2): the calculation of the last Compute, line by line, to check by hand.
 Tools &gt; Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: &quot;One step&quot;, &quot;Series&quot; and &quot;Mix&quot;.
 A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list, then type the solvent&apos;s formula and its density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus &quot;Editar&quot; e &quot;Ferramentas&quot;.
+Editar &gt; Copiar resultados (Ctrl+Shift+C): os dados e os resultados do último cálculo, em forma de tabela, para colar em uma planilha ou em um editor de texto.
+Editar &gt; Copiar resultados em uma linha (Ctrl+Alt+C): o mesmo, como uma linha de nomes e uma linha de valores, depois da data, da hora e das configurações; cópias coladas sob um mesmo cabeçalho formam uma única tabela.
+Ferramentas &gt; Preparar a partir de um reagente… (Ctrl+R): quanto pesar ou pipetar do reagente que está na prateleira.
+Ferramentas &gt; Mostrar cálculos detalhados (F2): o cálculo do último clique em &quot;Calcular&quot;, linha por linha, para conferir à mão.
+Ferramentas &gt; Diluição… (Ctrl+D): C1·V1 = C2·V2, em três páginas: &quot;Uma etapa&quot;, &quot;Série&quot; e &quot;Mistura&quot;.
+Um solvente que não está na lista: escolha &quot;--custom--&quot; na lista de solventes e digite a fórmula e a densidade do solvente.</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; computes the concentration of aqueous and other solutions. The quantity of the solute may be given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results.</source>
-        <translation type="unfinished"></translation>
+        <translation>O &quot;Titrella&quot; calcula a concentração de soluções aquosas e de outras soluções. A quantidade de soluto pode ser dada como concentração molar, quantidade em mol, massa ou volume (para um volume, também é necessária a densidade do soluto). A partir dela, o programa calcula as massas molares, as quantidades em mol e a fração molar, a concentração em g/L, a concentração molar, a molalidade, a normalidade de ácidos e bases e diversas porcentagens. Observe que não se verifica se os dados fazem sentido químico: nem a solubilidade nem a quantidade máxima de soluto que pode ser dissolvida são levadas em conta; assim, dados sem sentido (por exemplo, um sal de prata, que quase não se dissolve em água, ou 2 kg de NaCl em 100 ml de água) dão resultados sem sentido.</translation>
     </message>
     <message>
         <source>Menu item &quot;File&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu &quot;Arquivo&quot;.
+===============</translation>
     </message>
     <message>
         <source>Exit.
 -----
 Exit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair.
+-----
+Encerra o programa.</translation>
     </message>
     <message>
         <source>Menu item &quot;Options&quot;.
 ====================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu &quot;Opções&quot;.
+==============</translation>
     </message>
     <message>
         <source>Solvents list ...
 -----------------
 You can choose what solvents are displayed in the Solvents combobox: &quot;Short list&quot; (default) = 10 common solvents, &quot;Long list&quot; = 28 solvents (this is just for user convenience).
 If &quot;Use formulas&quot; is checked, the combobox items will be the solvents&apos; formulas rather then their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de solventes ...
+----------------------
+Você pode escolher quais solventes aparecem na lista de solventes: &quot;Lista curta&quot; (padrão) = 10 solventes comuns, &quot;Lista longa&quot; = 28 solventes (apenas para comodidade do usuário).
+Se &quot;Usar fórmulas&quot; estiver marcado, a lista mostrará as fórmulas dos solventes em vez dos seus nomes.</translation>
     </message>
     <message>
         <source>Atomic mass values ...
 ----------------------
 Allows you to choose the precision of the elements&apos; atomic mass. Possible values are 0 to 5 decimal digits. Default = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de massa atômica ...
+----------------------------
+Permite escolher a precisão das massas atômicas dos elementos. Os valores possíveis vão de 0 a 5 casas decimais. Padrão = 2.</translation>
     </message>
     <message>
         <source>Density values ...
 ------------------
 Allows you to choose the precision of the solvents&apos; density. Possible values are 2 to 4 decimal digits. Default = 2.
 If &quot;H2O density = 1 g/ml&quot; is checked, this water density is used independently of the density precision setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de densidade ...
+------------------------
+Permite escolher a precisão das densidades dos solventes. Os valores possíveis vão de 2 a 4 casas decimais. Padrão = 2.
+Se &quot;Densidade do H2O = 1 g/ml&quot; estiver marcado, essa densidade da água é usada independentemente da precisão escolhida para as densidades. Caso contrário, usa-se o valor 0,998. Padrão = 1 g/ml.</translation>
     </message>
     <message>
         <source>Calculation values ...
 ----------------------
 Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are 2 to 3. Default = 3.
 If &quot;m/v% in mg/ml&quot; is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent (standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard for clinical solutions). Default = g/dl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de cálculo ...
+----------------------
+Permite escolher a precisão dos resultados dos cálculos (como são mostrados na janela). Os valores possíveis são 2 e 3. Padrão = 3.
+Se &quot;m/v% em mg/100ml&quot; estiver marcado, a porcentagem massa/volume é expressa em mg de soluto por 100ml de solvente (padrão para concentrações no sangue); caso contrário, é expressa em g de soluto por 100 ml de solvente (padrão para soluções clínicas). Padrão = g/dl.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu &quot;Ajuda&quot;.
+=============</translation>
     </message>
     <message>
         <source>Help.
 -----
 Display of application usage help (this text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda.
+------
+Mostra a ajuda de uso do programa (este texto).</translation>
     </message>
     <message>
         <source>About.
 ------
 Display of application author, version and date-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre.
+------
+Mostra o autor, a versão e a data do programa.</translation>
     </message>
     <message>
         <source>Using the &quot;Titrella&quot; application.
 =================================</source>
-        <translation type="unfinished"></translation>
+        <translation>Como usar o programa &quot;Titrella&quot;.
+================================</translation>
     </message>
     <message>
         <source>The user has to enter the solute&apos;s formula and quantity, to select a solvent (from the list) and enter its volume. The calculations are done (and the results displayed) by pushing the &quot;Compute&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário deve informar a fórmula e a quantidade do soluto, escolher um solvente (na lista) e informar o seu volume. Os cálculos são feitos (e os resultados mostrados) ao clicar no botão &quot;Calcular&quot;.</translation>
     </message>
     <message>
         <source>Input of the solute data.
@@ -1363,25 +1390,38 @@ The solute quantity may be entered as molarity (number of moles in a solution vo
   - organic acids: must end with COOH, or (COOH)i;
                    there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: HOOCCOOH.
 Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do soluto.
+----------------
+A quantidade de soluto pode ser informada como concentração molar (número de mols em 1 L de solução), como quantidade em mol (mols ou milimols no volume real da solução), como massa (mg, g ou kg) ou como volume (ml, cl, dl, L). Neste último caso, é obrigatório informar a densidade do soluto. A característica do soluto permite distinguir ácidos e bases minerais e ácidos orgânicos das substâncias &quot;comuns&quot;. A única diferença que essa escolha faz é que, para essas substâncias &quot;particulares&quot;, a normalidade é calculada. Ela é calculada se o programa reconhecer o grupo químico ácido ou básico na molécula. As fórmulas devem ter o seguinte formato:
+  - ácidos minerais: devem começar com H ou Hi (onde i é um número inteiro).
+  - bases minerais: devem terminar com OH ou (OH)i.
+  - ácidos orgânicos: devem terminar com COOH ou (COOH)i;
+                      também pode haver um grupo carboxila (em ordem inversa) na extremidade esquerda da molécula; ex.: HOOCCOOH.
+Observe que, na versão atual do programa, a normalidade não é calculada para bases orgânicas nem para sais.</translation>
     </message>
     <message>
         <source>Input of the solvent data.
 --------------------------
 If the solvent is not in the list, or if the density value automatically filled-in differs from your value for this solvent, choose &quot;custom solvent&quot; and enter a density in the corresponding edit field. The solvent quantity is always given in L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados do solvente.
+------------------
+Se o solvente não estiver na lista, ou se a densidade preenchida automaticamente for diferente do seu valor para esse solvente, escolha &quot;--custom--&quot; (solvente personalizado) e informe a densidade no campo correspondente. A quantidade de solvente é sempre dada em L.</translation>
     </message>
     <message>
         <source>Examples:
 =========</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos:
+=========</translation>
     </message>
     <message>
         <source>Quantities and concentrations:
 How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution&apos;s concentration?
 Input:  Formula = NaCl; &quot;Quantity is&quot; = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.
 Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidades e concentrações:
+Quantos mol e quantos g de sal de cozinha há em 250ml de uma solução 5.3M? Qual é a concentração dessa solução?
+Dados:  Fórmula = NaCl; &quot;Quantidade em&quot; = concentração molar; Concentração molar = 5.3 M; Volume do solvente = 0.25 L.
+Saída:  Quantidade (soluto) = 1.325 mol; Massa (soluto) = 77,433 g; Concentração = 309,732 g/L.</translation>
     </message>
     <message>
         <source>Molarity and molality:
@@ -1389,14 +1429,21 @@ What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of
 Input:  Formula = I2; &quot;Quantity is&quot; = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane (selected from list);
         Solvent volume = 1 L.
 Result: Molarity = 1.995 M; Molality = 1.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar e molalidade:
+Quais são a concentração molar e a molalidade de 506.25 g de iodo dissolvidos em 1 L de diclorometano?
+Dados:  Fórmula = I2; &quot;Quantidade em&quot; = massa (peso); Massa = 506.25 g; Nome do solvente = diclorometano (escolhido na lista);
+        Volume do solvente = 1 L.
+Saída:  Concentração molar = 1.995 M; Molalidade = 1.5.</translation>
     </message>
     <message>
         <source>Normality:
 What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?
 Input:  Characteristic = mineral acid; Formula = H3PO4; &quot;Quantity is&quot; = mass (weight); Mass = 24.5 g; Solvent volume = 0.5 L.
 Result: Molarity = 0,5 M; Normality = 1.5 N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidade:
+Quais são a concentração molar e a normalidade de 24.5 g de ácido fosfórico dissolvidos em 0.5 L de água?
+Dados:  Característica = ácido mineral; Fórmula = H3PO4; &quot;Quantidade em&quot; = massa (peso); Massa = 24.5 g; Volume do solvente = 0.5 L.
+Saída:  Concentração molar = 0,5 M; Normalidade = 1.5 N.</translation>
     </message>
     <message>
         <source>Solute volumes:
@@ -1404,278 +1451,282 @@ What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcoh
 Input:  Formula = CH3CH2OH; Solute density = 0.789; &quot;Quantity is&quot; = volume; Solute volume = 90 ml (750 × 0,12);
         Solvent volume = 0,66 L (750 - 90 ml).
 Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes de soluto:
+Qual é a fração molar do etanol em uma garrafa de 750 ml de um vinho com 12% de álcool (densidade do etanol = 0.789)?
+Dados:  Fórmula = CH3CH2OH; Densidade do soluto = 0.789; &quot;Quantidade em&quot; = volume; Volume do soluto = 90 ml (750 × 0,12);
+        Volume do solvente = 0,66 L (750 - 90 ml).
+Saída:  Quantidade (soluto) = 1,541 mol; Quantidade (solvente) = 36.626 mol; Fração molar = 0.04.</translation>
     </message>
 </context>
 <context>
     <name>TfPrepare</name>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished">Preparo de solução</translation>
+        <translation>Preparo de solução</translation>
     </message>
     <message>
         <source>&amp;Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reagente</translation>
     </message>
     <message>
         <source>Reagent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do reagente</translation>
     </message>
     <message>
         <source>F&amp;orm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma</translation>
     </message>
     <message>
         <source>Reagent form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma do reagente</translation>
     </message>
     <message>
         <source>P&amp;urity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pure&amp;za</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished">Pureza</translation>
+        <translation>Pureza</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidade</translation>
     </message>
     <message>
         <source>Density of the reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do reagente</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished">g/ml</translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Mass &amp;fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fração em m&amp;assa</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished">Fração em massa</translation>
+        <translation>Fração em massa</translation>
     </message>
     <message>
         <source>% w/w</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/w</translation>
     </message>
     <message>
         <source>&amp;Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração dese&amp;jada</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished">Concentração desejada</translation>
+        <translation>Concentração desejada</translation>
     </message>
     <message>
         <source>Concentration wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade da concentração desejada</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume final</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade do volume final</translation>
     </message>
     <message>
         <source>Molecular &amp;weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (rea&amp;gente)</translation>
     </message>
     <message>
         <source>Molecular weight of the reagent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar do reagente (resultado)</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Molecular weight (solu&amp;te)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (solu&amp;to)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Massa molar do soluto (resultado)</translation>
+        <translation>Massa molar do soluto (resultado)</translation>
     </message>
     <message>
         <source>Amou&amp;nt of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantidade de soluto</translation>
     </message>
     <message>
         <source>Amount of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de soluto (resultado)</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Rea&amp;gent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ncentração molar (reagente)</translation>
     </message>
     <message>
         <source>Reagent molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração molar do reagente (resultado)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished">M</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Mea&amp;sure</source>
-        <translation type="unfinished"></translation>
+        <translation>A &amp;medir</translation>
     </message>
     <message>
         <source>Measure (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>A medir (resultado)</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished">g</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Water it &amp;brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Água &amp;contida</translation>
     </message>
     <message>
         <source>Water it brings (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Água contida (resultado)</translation>
     </message>
     <message>
         <source>Co&amp;mpute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;ular</translation>
     </message>
     <message>
         <source>Compute what to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular o que medir</translation>
     </message>
     <message>
         <source>St&amp;eps</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedim&amp;ento</translation>
     </message>
     <message>
         <source>Steps and notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedimento e observações</translation>
     </message>
     <message>
         <source>&amp;Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Efetivamente medid&amp;o</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished">Efetivamente medido</translation>
+        <translation>Efetivamente medido</translation>
     </message>
     <message>
         <source>Concentration obta&amp;ined</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração o&amp;btida</translation>
     </message>
     <message>
         <source>Concentration obtained (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração obtida (resultado)</translation>
     </message>
     <message>
         <source>Or ma&amp;ke up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou comp&amp;lete até</translation>
     </message>
     <message>
         <source>Or make up to (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou complete até (resultado)</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished">ml</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Print the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a ficha de bancada</translation>
     </message>
     <message>
         <source>Cop&amp;y sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar ficha</translation>
     </message>
     <message>
         <source>Copy the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a ficha de bancada</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">F&amp;echar</translation>
+        <translation>Fec&amp;har</translation>
     </message>
     <message>
         <source>Close the prepare window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a janela de preparo de solução</translation>
     </message>
     <message>
         <source>The formula as on the bottle, with its water of crystallisation: CuSO4·5H2O, CuSO4.5H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>A fórmula como no rótulo do frasco, com a água de cristalização: CuSO4·5H2O, CuSO4.5H2O ou CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Measure: the mass to weigh or the volume to pipette of the reagent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>A medir: a massa a pesar ou o volume a pipetar do reagente tal como está</translation>
     </message>
     <message>
         <source>Water it brings: the water of crystallisation, or the water of the solution taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Água contida: a água de cristalização, ou a água da solução utilizada</translation>
     </message>
     <message>
         <source>The amount really weighed or pipetted, in the unit of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>A quantidade realmente pesada ou pipetada, na unidade de A medir</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished">mM</translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished">g/L</translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished">mg/L</translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>% w/v</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/v</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished">µl</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
@@ -2122,89 +2173,91 @@ Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole f
     </message>
     <message>
         <source>&amp;Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Característica</translation>
     </message>
     <message>
         <source>&amp;Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantidade em</translation>
     </message>
     <message>
         <source>&amp;Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração &amp;molar</translation>
     </message>
     <message>
         <source>N&amp;ame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome</translation>
     </message>
     <message>
         <source>Co&amp;ncentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concen&amp;tração</translation>
     </message>
     <message>
         <source>Formul&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmu&amp;la</translation>
     </message>
     <message>
         <source>&amp;Prepare from a reagent…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preparar a partir de um reagente…</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Copy results as one &amp;row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resultados em uma &amp;linha</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade em &amp;mol</translation>
     </message>
     <message>
         <source>Mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa (peso)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (solvente)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Massa molar (soluto)</translation>
+        <translation>Massa molar (soluto)</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidade</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>sem unidade</translation>
     </message>
     <message>
         <source>About &quot;Titrella&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o &quot;Titrella&quot;</translation>
     </message>
     <message>
         <source>Chemistry: Solution concentrations.
 
 Version %1, written by the Titrella developers in 2026.</source>
-        <translation type="unfinished"></translation>
+        <translation>Química: Concentrações de soluções.
+
+Versão %1, escrita pelos desenvolvedores do Titrella em 2026.</translation>
     </message>
 </context>
 <context>
@@ -2230,367 +2283,367 @@ Version %1, written by the Titrella developers in 2026.</source>
     <name>Working</name>
     <message>
         <source>Last Compute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último cálculo: %1</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished">Dados</translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Compute stopped before writing any result</source>
-        <translation type="unfinished"></translation>
+        <translation>O cálculo parou antes de escrever qualquer resultado</translation>
     </message>
     <message>
         <source>Solvent: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente: %1 (%2)</translation>
     </message>
     <message>
         <source>no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>sem fórmula</translation>
     </message>
     <message>
         <source>Molecular weights, from atomic masses rounded to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Massas molares, a partir de massas atômicas arredondadas para %1</translation>
     </message>
     <message>
         <source>Solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvente</translation>
     </message>
     <message>
         <source>Solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluto</translation>
     </message>
     <message>
         <source>Results, in the window&apos;s order</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados, na ordem da janela</translation>
     </message>
     <message>
         <source>%1: no value: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sem valor: %2</translation>
     </message>
     <message>
         <source>no solute</source>
-        <translation type="unfinished"></translation>
+        <translation>sem soluto</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 em %2 {1 ?}</translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <source>no solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>sem solvente</translation>
     </message>
     <message>
         <source>Solute formula: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do soluto: vazia</translation>
     </message>
     <message>
         <source>Solute formula: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do soluto: %1</translation>
     </message>
     <message>
         <source>Solute density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do soluto:</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade: %1</translation>
     </message>
     <message>
         <source>Solvent density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade do solvente:</translation>
     </message>
     <message>
         <source>Solvent volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume do solvente:</translation>
     </message>
     <message>
         <source>Compute stopped here, before writing any result, and the error report showed the message</source>
-        <translation type="unfinished"></translation>
+        <translation>O cálculo parou aqui, antes de escrever qualquer resultado, e o relatório de erro mostrou a mensagem</translation>
     </message>
     <message>
         <source>No result field was written: every result keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum campo de resultado foi escrito: cada resultado mantém o valor anterior</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vazio</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 não é maior que 0</translation>
     </message>
     <message>
         <source>Compute stopped at a number it could not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O cálculo parou em um número que não conseguiu ler: %1</translation>
     </message>
     <message>
         <source>Compute stopped here with the message &quot;%1&quot; and put the cursor in that field</source>
-        <translation type="unfinished"></translation>
+        <translation>O cálculo parou aqui com a mensagem &quot;%1&quot; e pôs o cursor nesse campo</translation>
     </message>
     <message>
         <source>Conversions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversões: %1</translation>
     </message>
     <message>
         <source>%1: %2, so the molecular weight is %3 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, portanto a massa molar é %3 g/mol</translation>
     </message>
     <message>
         <source>no element counted</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum elemento contado</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>sem valor</translation>
     </message>
     <message>
         <source>Composition of %1 by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Composição de %1 em massa</translation>
     </message>
     <message>
         <source>no value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sem valor: %1</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here with the message &quot;%2&quot;; a formula holds only letters, digits, ( ) and [ ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do soluto %1: o cálculo parou aqui com a mensagem &quot;%2&quot;; uma fórmula contém apenas letras, algarismos, ( ) e [ ]</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula do soluto %1: o cálculo parou aqui porque %2; ele apagou a normalidade e a desativou</translation>
     </message>
     <message>
         <source>Written by this press: %1; every other result field keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritos por este clique: %1; todos os outros campos de resultado mantêm o valor anterior</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa molar do soluto não tem valor</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa molar do soluto é 0</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa molar do soluto é 0 porque %1</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa molar do solvente não tem valor</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa molar do solvente é 0</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa molar do solvente é 0 porque %1</translation>
     </message>
     <message>
         <source>the quantity is not a volume</source>
-        <translation type="unfinished"></translation>
+        <translation>a quantidade não é um volume</translation>
     </message>
     <message>
         <source>the characteristic is none; only acids and bases have a normality</source>
-        <translation type="unfinished"></translation>
+        <translation>a característica é &quot;nenhuma&quot;; só ácidos e bases têm normalidade</translation>
     </message>
     <message>
         <source>no %1 group is recognised in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum grupo de %1 é reconhecido em %2</translation>
     </message>
     <message>
         <source>the solvent mass is 0 g after rounding to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a massa do solvente é 0 g após o arredondamento para %1</translation>
     </message>
     <message>
         <source>the numbers on the way are too large or too small for one</source>
-        <translation type="unfinished"></translation>
+        <translation>os números intermediários são grandes ou pequenos demais para isso</translation>
     </message>
     <message>
         <source>Messages of this press</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens deste clique</translation>
     </message>
     <message>
         <source>Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume percentage takes solute and solvent volume together); the solvent mass is rounded in g to %1 before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Hipóteses: o volume do solvente é tomado como o volume da solução; os volumes se somam (a porcentagem em volume considera o volume do soluto e o do solvente juntos); a massa do solvente é arredondada em g para %1 antes de ser usada</translation>
     </message>
     <message>
         <source>Press Compute to see here how each result comes about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Calcular para ver aqui como cada resultado é obtido.</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa molar (solvente)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Massa molar (soluto)</translation>
+        <translation>Massa molar (soluto)</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished">Massa (solvente)</translation>
+        <translation>Massa (solvente)</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished">Massa (soluto)</translation>
+        <translation>Massa (soluto)</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished">Quantidade (soluto)</translation>
+        <translation>Quantidade (soluto)</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished">Quantidade (solvente)</translation>
+        <translation>Quantidade (solvente)</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished">Concentração molar</translation>
+        <translation>Concentração molar</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished">Molalidade</translation>
+        <translation>Molalidade</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentração</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished">Fração molar</translation>
+        <translation>Fração molar</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished">Porcentagem molar</translation>
+        <translation>Porcentagem molar</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished">Porcentagem em massa</translation>
+        <translation>Porcentagem em massa</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished">Porcentagem em volume</translation>
+        <translation>Porcentagem em volume</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished">Porcentagem massa/volume</translation>
+        <translation>Porcentagem massa/volume</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidade</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">concentração molar</translation>
+        <translation>concentração molar</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">quantidade em mol</translation>
+        <translation>quantidade em mol</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">massa (peso)</translation>
+        <translation>massa (peso)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">volume</translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>números inteiros</translation>
     </message>
     <message>
         <source>%1 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 casas decimais</translation>
     </message>
     <message>
         <source>%1 (shown as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (mostrado como %2)</translation>
     </message>
     <message>
         <source>%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = massa de solvente / massa molar do solvente = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / (amount of solute + amount of solvent) = %2 mol / (%2 mol + %3 mol) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantidade de soluto / (quantidade de soluto + quantidade de solvente) = %2 mol / (%2 mol + %3 mol) = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / mass of solvent = %2 mol / %3 kg = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantidade de soluto / massa de solvente = %2 mol / %3 kg = %4</translation>
     </message>
     <message>
         <source>%1 = %2 groups × molarity = %3 × %4 M = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 grupos × concentração molar = %3 × %4 M = %5</translation>
     </message>
     <message>
         <source>%1 = 100 × mole fraction = 100 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = 100 × fração molar = 100 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 = mass of solute / (mass of solute + mass of solvent) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = massa de soluto / (massa de soluto + massa de solvente) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = solute volume / (solute volume + solvent volume) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = volume do soluto / (volume do soluto + volume do solvente) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = mg of solute per 100 ml of solution = concentration × 100 = %2 g/L × 100 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = mg de soluto por 100 ml de solução = concentração × 100 = %2 g/L × 100 = %3</translation>
     </message>
     <message>
         <source>%1 = g of solute per 100 ml of solution = concentration / 10 = %2 g/L / 10 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = g de soluto por 100 ml de solução = concentração / 10 = %2 g/L / 10 = %3</translation>
     </message>
     <message>
         <source>%1 = molarity × solution volume = %2 M × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = concentração molar × volume da solução = %2 M × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = the amount given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = a quantidade informada = %2</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = massa de soluto / massa molar do soluto = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the mass given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = a massa informada = %2</translation>
     </message>
     <message>
         <source>%1 = solute volume × solute density = %2 ml × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = volume do soluto × densidade do soluto = %2 ml × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantidade de soluto × massa molar do soluto = %2 mol × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = density × volume = %2 × %3 ml = %4, rounded to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = densidade × volume = %2 × %3 ml = %4, arredondado para %5</translation>
     </message>
     <message>
         <source>%1 = molarity × molecular weight of solute = %2 M × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = concentração molar × massa molar do soluto = %2 M × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the molarity given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = a concentração molar informada = %2</translation>
     </message>
     <message>
         <source>%1 = amount of solute / solution volume = %2 mol / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantidade de soluto / volume da solução = %2 mol / %3 = %4</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = massa de soluto / massa molar do soluto / volume da solução = %2 g / %3 g/mol / %4 = %5</translation>
     </message>
 </context>
 </TS>
