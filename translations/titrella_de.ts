@@ -5,406 +5,406 @@
     <name>Compute</name>
     <message>
         <source>Invalid mineral acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Mineralsäure!</translation>
     </message>
     <message>
         <source>Invalid organic acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige organische Säure!</translation>
     </message>
     <message>
         <source>Invalid mineral base!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige anorganische Base!</translation>
     </message>
     <message>
         <source>Invalid %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig: %1!</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Datenfehler</translation>
+        <translation>Datenfehler</translation>
     </message>
     <message>
         <source>You must enter a solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen gelösten Stoff eingeben!</translation>
     </message>
     <message>
         <source>Missing or invalid solute density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des gelösten Stoffs fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid solute quantity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge des gelösten Stoffs fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des Lösungsmittels fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen des Lösungsmittels fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished">Formelfehler</translation>
+        <translation>Formelfehler</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zeichen: %1</translation>
     </message>
 </context>
 <context>
     <name>Copy</name>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished">Molare Masse des Lösungsmittels (Ergebnis)</translation>
+        <translation>Molare Masse des Lösungsmittels (Ergebnis)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Molare Masse des gelösten Stoffs (Ergebnis)</translation>
+        <translation>Molare Masse des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished">Masse des Lösungsmittels (Ergebnis)</translation>
+        <translation>Masse des Lösungsmittels (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished">Masse des gelösten Stoffs (Ergebnis)</translation>
+        <translation>Masse des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished">Stoffmenge des gelösten Stoffs (Ergebnis)</translation>
+        <translation>Stoffmenge des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished">Stoffmenge des Lösungsmittels (Ergebnis)</translation>
+        <translation>Stoffmenge des Lösungsmittels (Ergebnis)</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished">Molarität (Ergebnis)</translation>
+        <translation>Molarität (Ergebnis)</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished">Molalität (Ergebnis)</translation>
+        <translation>Molalität (Ergebnis)</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished">Konzentration (Ergebnis)</translation>
+        <translation>Konzentration (Ergebnis)</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished">Stoffmengenanteil des gelösten Stoffs (Ergebnis)</translation>
+        <translation>Stoffmengenanteil des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished">Molprozent (Ergebnis)</translation>
+        <translation>Molprozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished">Massenprozent (Ergebnis)</translation>
+        <translation>Massenprozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished">Volumenprozent (Ergebnis)</translation>
+        <translation>Volumenprozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished">Massen-Volumen-Prozent (Ergebnis)</translation>
+        <translation>Massen-Volumen-Prozent (Ergebnis)</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished">Normalität (Ergebnis)</translation>
+        <translation>Normalität (Ergebnis)</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">Molarität</translation>
+        <translation>Molarität</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">Stoffmenge</translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">Masse (Einwaage)</translation>
+        <translation>Masse (Einwaage)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">Volumen</translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished">Stoffklasse des gelösten Stoffs</translation>
+        <translation>Stoffklasse des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished">Formel des gelösten Stoffs</translation>
+        <translation>Formel des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished">Dichte des gelösten Stoffs</translation>
+        <translation>Dichte des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished">Menge des gelösten Stoffs angegeben als</translation>
+        <translation>Menge des gelösten Stoffs angegeben als</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished">Menge des gelösten Stoffs</translation>
+        <translation>Menge des gelösten Stoffs</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished">Name des Lösungsmittels</translation>
+        <translation>Name des Lösungsmittels</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished">Formel des Lösungsmittels</translation>
+        <translation>Formel des Lösungsmittels</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished">Dichte des Lösungsmittels</translation>
+        <translation>Dichte des Lösungsmittels</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished">Volumen des Lösungsmittels</translation>
+        <translation>Volumen des Lösungsmittels</translation>
     </message>
     <message>
         <source>custom solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>benutzerdefiniertes Lösungsmittel</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 in %2 {1 ?}</translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>(out of date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(veraltet)</translation>
     </message>
     <message>
         <source>out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>veraltet</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Atomic-mass decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen (Atommassen)</translation>
     </message>
     <message>
         <source>Density decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen (Dichte)</translation>
     </message>
     <message>
         <source>H₂O density = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>H₂O-Dichte = 1</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltet</translation>
     </message>
 </context>
 <context>
     <name>Dilution</name>
     <message>
         <source>Missing or invalid stock molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Stammlösung) fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid stock volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (Stammlösung) fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid final molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmolarität fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvolumen fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Stammlösung)</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (Stammlösung)</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmolarität</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Endvolumen</translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished">Molarität (Stammlösung)</translation>
+        <translation>Molarität (Stammlösung)</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished">Volumen (Stammlösung)</translation>
+        <translation>Volumen (Stammlösung)</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished">Endmolarität</translation>
+        <translation>Endmolarität</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished">Endvolumen</translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Datenfehler</translation>
+        <translation>Datenfehler</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">Das Ergebnis liegt außerhalb des darstellbaren Bereichs!</translation>
+        <translation>Das Ergebnis liegt außerhalb des darstellbaren Bereichs!</translation>
     </message>
     <message>
         <source>A dilution cannot raise the molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Verdünnung kann die Molarität nicht erhöhen!</translation>
     </message>
     <message>
         <source>The stock volume of %1 is below 0.5 µl and cannot be pipetted; dilute in steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Volumen (Stammlösung) von %1 liegt unter 0,5 µl und lässt sich nicht pipettieren; in mehreren Schritten verdünnen.</translation>
     </message>
     <message>
         <source>The solvent to add, %1, is below 0.5 µl and cannot be pipetted; make a larger volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösungsmittelzugabe von %1 liegt unter 0,5 µl und lässt sich nicht pipettieren; ein größeres Volumen herstellen.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished">Verdünnung</translation>
+        <translation>Verdünnung</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Größe</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ergebnis)</translation>
     </message>
     <message>
         <source>Solvent to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittelzugabe</translation>
     </message>
     <message>
         <source>Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsfaktor</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished">Nicht berechnet: %1</translation>
+        <translation>Nicht berechnet: %1</translation>
     </message>
     <message>
         <source>Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (Stammlösung) = Endmolarität × Endvolumen / Molarität (Stammlösung) = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvolumen = Molarität (Stammlösung) × Volumen (Stammlösung) / Endmolarität = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmolarität = Molarität (Stammlösung) × Volumen (Stammlösung) / Endvolumen = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Stammlösung) = Endmolarität × Endvolumen / Volumen (Stammlösung) = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Solvent to add = final volume − stock volume = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittelzugabe = Endvolumen − Volumen (Stammlösung) = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Dilution factor = stock molarity / final molarity = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsfaktor = Molarität (Stammlösung) / Endmolarität = %1 / %2 = %3</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Go on, or end the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren oder das Programm beenden?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesefehler</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine gültige Gleitkommazahl</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished">Ungültige Daten</translation>
+        <translation>Ungültige Daten</translation>
     </message>
     <message>
         <source>Molecule&apos;s chemical formula contains invalid atom %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Summenformel enthält das ungültige Atom %1!</translation>
     </message>
     <message>
         <source>the %1 formula is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Formel (%1) ist leer</translation>
     </message>
     <message>
         <source>%1 is not a valid formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Formel</translation>
     </message>
     <message>
         <source>%1 holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält kein Element</translation>
     </message>
     <message>
         <source>%1 is not in the element table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht nicht in der Elementtabelle</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished">Ungültige Summenformel!</translation>
+        <translation>Ungültige Summenformel!</translation>
     </message>
 </context>
 <context>
@@ -447,63 +447,63 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Datenfehler</translation>
+        <translation>Datenfehler</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">Das Ergebnis liegt außerhalb des darstellbaren Bereichs!</translation>
+        <translation>Das Ergebnis liegt außerhalb des darstellbaren Bereichs!</translation>
     </message>
     <message>
         <source>Put %1 of water into the vessel and keep %2 for rinsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wasser im Gefäß vorlegen und %2 zum Nachspülen zurückbehalten.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 stock of row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Stammlösung (%2) aus Zeile %3 zugeben.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 %3 stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Stammlösung %3 (%2) zugeben.</translation>
     </message>
     <message>
         <source>Make up to %1 with water, rinsing with the water kept, and mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Wasser auf %1 auffüllen, dabei mit dem zurückbehaltenen Wasser nachspülen, und mischen.</translation>
     </message>
     <message>
         <source>Mix: the stocks make up the %1 without water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen: Die Stammlösungen ergeben die %1 ohne Wasser.</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvolumen fehlt oder ist ungültig!</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammlösung</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünscht</translation>
     </message>
     <message>
         <source>The stocks take more than the final volume! Together they take %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stammlösungen benötigen mehr als das Endvolumen! Zusammen benötigen sie %1 von %2.</translation>
     </message>
     <message>
         <source>Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the stock first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 liegt unter 0,5 µl und lässt sich nicht pipettieren; die Stammlösung zuerst verdünnen.</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Endvolumen</translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>%1 (%2 → %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 → %3)</translation>
     </message>
     <message>
         <source>Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzugabe</translation>
     </message>
 </context>
 <context>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>You must enter a reagent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein Reagenz eingeben!</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zeichen: %1</translation>
     </message>
 </context>
 <context>
@@ -889,57 +889,57 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Datenfehler</translation>
+        <translation>Datenfehler</translation>
     </message>
     <message>
         <source>1 part + 1 part</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Teil + 1 Teil</translation>
     </message>
     <message>
         <source>1 part + %1 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Teil + %1 Teile</translation>
     </message>
     <message>
         <source>Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrchen 1 erhält sein Transfervolumen aus der Ausgangslösung; jedes Röhrchen ist einmal mehr verdünnt als das vorige.</translation>
     </message>
     <message>
         <source>Each tube holds %1 after its diluent and its transfer are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Röhrchen enthält %1, nachdem Verdünnungsmittel und Transfervolumen zugegeben sind.</translation>
     </message>
     <message>
         <source>Every tube but the last gives %1 to the next and keeps %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Röhrchen außer dem letzten gibt %1 an das nächste ab und behält %2.</translation>
     </message>
     <message>
         <source>A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a smaller dilution in more tubes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Transfervolumen von %1 liegt unter 0,5 µl und lässt sich nicht pipettieren: größere Röhrchen oder eine kleinere Verdünnung in mehr Röhrchen verwenden.</translation>
     </message>
     <message>
         <source>A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Verdünnungsmittelvolumen von %1 liegt unter 0,5 µl und lässt sich nicht pipettieren: größere Röhrchen oder eine größere Verdünnung verwenden.</translation>
     </message>
 </context>
 <context>
     <name>TMixTable</name>
     <message>
         <source>Stock unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit (Stammlösung)</translation>
     </message>
     <message>
         <source>Wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit (gewünscht)</translation>
     </message>
 </context>
 <context>
     <name>TResultEdit</name>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aktualisieren &quot;Berechnen&quot; drücken.</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse kopieren</translation>
     </message>
 </context>
 <context>
@@ -1022,227 +1022,227 @@
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schritt</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>Ta&amp;ke from main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Hauptfenster übernehmen</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source>&amp;Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfangskonzentration</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>&amp;Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdü&amp;nnung</translation>
     </message>
     <message>
         <source>T&amp;ubes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Röhrchen</translation>
     </message>
     <message>
         <source>&amp;Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen &amp;je Röhrchen</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Röhrchen</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Transfervolumen</translation>
+        <translation>Transfervolumen</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished">Verdünnungsmittel</translation>
+        <translation>Verdünnungsmittel</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished">Teile</translation>
+        <translation>Teile</translation>
     </message>
     <message>
         <source>Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Endv&amp;olumen</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammlösung</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünscht</translation>
     </message>
     <message>
         <source>Volume to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabevolumen</translation>
     </message>
     <message>
         <source>&amp;Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wasserzugabe</translation>
     </message>
     <message>
         <source>&amp;Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile h&amp;inzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile &amp;löschen</translation>
     </message>
     <message>
         <source>Start concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Anfangskonzentration</translation>
     </message>
     <message>
         <source>Tube volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit des Röhrchenvolumens</translation>
     </message>
     <message>
         <source>Compute the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe berechnen</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ergebnisse kopieren</translation>
     </message>
     <message>
         <source>Water to add: the final volume less the stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzugabe: Endvolumen abzüglich der Stammlösungen</translation>
     </message>
     <message>
         <source>Water to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzugabe (Ergebnis)</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit des Endvolumens</translation>
     </message>
     <message>
         <source>Compute the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischung berechnen</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Stammlösung)</translation>
     </message>
     <message>
         <source>Stock molarity: moles of solute per litre of the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität (Stammlösung): Mol gelöster Stoff je Liter Stammlösung</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (Stammlösung)</translation>
     </message>
     <message>
         <source>Stock volume: volume of the stock solution to take</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (Stammlösung): zu entnehmendes Volumen der Stammlösung</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmolarität</translation>
     </message>
     <message>
         <source>Final molarity: moles of solute per litre of the diluted solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Endmolarität: Mol gelöster Stoff je Liter verdünnter Lösung</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Endvolumen</translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>Final volume: volume of the diluted solution, stock and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Endvolumen: Volumen der verdünnten Lösung, Stammlösung und Lösungsmittel zusammen</translation>
     </message>
     <message>
         <source>Solvent to add: final volume minus stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittelzugabe: Endvolumen minus Volumen (Stammlösung)</translation>
     </message>
     <message>
         <source>Dilution factor: stock molarity divided by final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsfaktor: Molarität (Stammlösung) geteilt durch Endmolarität</translation>
     </message>
     <message>
         <source>Solvent to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittelzugabe (Ergebnis)</translation>
     </message>
     <message>
         <source>Dilution factor (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsfaktor (Ergebnis)</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Einheit</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Größe</translation>
     </message>
     <message>
         <source>Stock molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Molarität (Stammlösung)</translation>
     </message>
     <message>
         <source>Stock volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit des Volumens (Stammlösung)</translation>
     </message>
     <message>
         <source>Final molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Endmolarität</translation>
     </message>
     <message>
         <source>Takes the molarity of the main window&apos;s last Compute, unrounded, while its results are up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Molarität der letzten Berechnung im Hauptfenster, ungerundet, solange deren Ergebnisse aktuell sind</translation>
     </message>
     <message>
         <source>Compute the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnung berechnen</translation>
     </message>
     <message>
         <source>Close the dilution window</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdünnungsfenster schließen</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Ergebnis)</translation>
     </message>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Aktualisieren &quot;Berechnen&quot; drücken.</translation>
     </message>
 </context>
 <context>
@@ -1265,11 +1265,11 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>The Edit and Tools menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menüs &quot;Bearbeiten&quot; und &quot;Extras&quot;</translation>
     </message>
     <message>
         <source>Menus &quot;Edit&quot; and &quot;Tools&quot;.
@@ -1279,80 +1279,107 @@ Tools &gt; Prepare from a reagent… (Ctrl+R): what to weigh or pipette from the
 Tools &gt; Show working (F2): the calculation of the last Compute, line by line, to check by hand.
 Tools &gt; Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: &quot;One step&quot;, &quot;Series&quot; and &quot;Mix&quot;.
 A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list, then type the solvent&apos;s formula and its density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüs &quot;Bearbeiten&quot; und &quot;Extras&quot;.
+Bearbeiten &gt; Ergebnisse kopieren (Ctrl+Shift+C): die Eingaben und die Ergebnisse der letzten Berechnung als Tabelle, zum Einfügen in eine Tabellenkalkulation oder eine Textverarbeitung.
+Bearbeiten &gt; Ergebnisse als eine Zeile kopieren (Ctrl+Alt+C): dasselbe als eine Zeile mit Namen und eine Zeile mit Werten, nach Datum, Uhrzeit und Einstellungen; unter einer Überschrift eingefügte Kopien ergeben zusammen eine Tabelle.
+Extras &gt; Lösung aus Reagenz herstellen… (Ctrl+R): was vom Reagenz aus dem Regal abzuwiegen oder zu pipettieren ist.
+Extras &gt; Rechenweg anzeigen (F2): die Rechnung der letzten Berechnung, Zeile für Zeile, zum Nachrechnen von Hand.
+Extras &gt; Verdünnung… (Ctrl+D): C1·V1 = C2·V2, auf drei Seiten: &quot;Ein Schritt&quot;, &quot;Reihe&quot; und &quot;Mischen&quot;.
+Ein Lösungsmittel, das nicht in der Liste steht: in der Lösungsmittelliste &quot;--custom--&quot; wählen, dann Formel und Dichte des Lösungsmittels eingeben.</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; computes the concentration of aqueous and other solutions. The quantity of the solute may be given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Titrella&quot; berechnet die Konzentration wässriger und anderer Lösungen. Die Menge des gelösten Stoffs kann als Molarität, als Stoffmenge, als Masse oder als Volumen angegeben werden (bei einem Volumen wird auch die Dichte des gelösten Stoffs benötigt). Daraus berechnet das Programm die molaren Massen, die Stoffmengen und den Stoffmengenanteil, die Konzentration in g/L, die Molarität, die Molalität, die Normalität für Säuren und Basen sowie mehrere Prozentangaben. Die Eingabe wird nicht auf chemischen Sinn geprüft: Weder die Löslichkeit noch die größte Menge, die sich vom gelösten Stoff lösen kann, wird berücksichtigt; unsinnige Eingaben (zum Beispiel ein Silbersalz, das sich in Wasser kaum löst, oder 2 kg NaCl in 100 ml Wasser) ergeben daher unsinnige Ergebnisse.</translation>
     </message>
     <message>
         <source>Menu item &quot;File&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüpunkt &quot;Datei&quot;.
+==================</translation>
     </message>
     <message>
         <source>Exit.
 -----
 Exit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden.
+--------
+Beendet das Programm.</translation>
     </message>
     <message>
         <source>Menu item &quot;Options&quot;.
 ====================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüpunkt &quot;Optionen&quot;.
+=====================</translation>
     </message>
     <message>
         <source>Solvents list ...
 -----------------
 You can choose what solvents are displayed in the Solvents combobox: &quot;Short list&quot; (default) = 10 common solvents, &quot;Long list&quot; = 28 solvents (this is just for user convenience).
 If &quot;Use formulas&quot; is checked, the combobox items will be the solvents&apos; formulas rather then their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittelliste ...
+----------------------
+Hier lässt sich wählen, welche Lösungsmittel im Auswahlfeld der Lösungsmittel erscheinen: &quot;Kurze Liste&quot; (Standard) = 10 gängige Lösungsmittel, &quot;Lange Liste&quot; = 28 Lösungsmittel (dies dient nur der Bequemlichkeit).
+Ist &quot;Formeln verwenden&quot; aktiviert, zeigt das Auswahlfeld die Formeln der Lösungsmittel statt ihrer Namen.</translation>
     </message>
     <message>
         <source>Atomic mass values ...
 ----------------------
 Allows you to choose the precision of the elements&apos; atomic mass. Possible values are 0 to 5 decimal digits. Default = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atommassen ...
+--------------
+Legt die Genauigkeit der Atommassen der Elemente fest. Möglich sind 0 bis 5 Nachkommastellen. Standard = 2.</translation>
     </message>
     <message>
         <source>Density values ...
 ------------------
 Allows you to choose the precision of the solvents&apos; density. Possible values are 2 to 4 decimal digits. Default = 2.
 If &quot;H2O density = 1 g/ml&quot; is checked, this water density is used independently of the density precision setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtewerte ...
+---------------
+Legt die Genauigkeit der Dichte der Lösungsmittel fest. Möglich sind 2 bis 4 Nachkommastellen. Standard = 2.
+Ist &quot;H2O-Dichte = 1 g/ml&quot; aktiviert, wird diese Dichte des Wassers unabhängig von der eingestellten Genauigkeit verwendet. Andernfalls wird der Wert 0,998 verwendet. Standard = 1 g/ml.</translation>
     </message>
     <message>
         <source>Calculation values ...
 ----------------------
 Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are 2 to 3. Default = 3.
 If &quot;m/v% in mg/ml&quot; is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent (standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard for clinical solutions). Default = g/dl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenwerte ...
+---------------
+Legt die Genauigkeit der Rechenergebnisse fest (wie im Fenster angezeigt). Möglich sind 2 bis 3. Standard = 3.
+Ist &quot;m/v% in mg/100ml&quot; aktiviert, wird das Massen-Volumen-Prozent in mg gelöster Stoff je 100ml Lösungsmittel angegeben (üblich für Blutkonzentrationen), andernfalls in g gelöster Stoff je 100 ml Lösungsmittel (üblich für klinische Lösungen). Standard = g/dl.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüpunkt &quot;Hilfe&quot;.
+==================</translation>
     </message>
     <message>
         <source>Help.
 -----
 Display of application usage help (this text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe.
+------
+Zeigt die Bedienungshilfe des Programms (diesen Text).</translation>
     </message>
     <message>
         <source>About.
 ------
 Display of application author, version and date-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über.
+-----
+Zeigt Autor, Version und Entstehungsdatum des Programms.</translation>
     </message>
     <message>
         <source>Using the &quot;Titrella&quot; application.
 =================================</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienung des Programms &quot;Titrella&quot;.
+===================================</translation>
     </message>
     <message>
         <source>The user has to enter the solute&apos;s formula and quantity, to select a solvent (from the list) and enter its volume. The calculations are done (and the results displayed) by pushing the &quot;Compute&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer gibt Formel und Menge des gelösten Stoffs ein, wählt ein Lösungsmittel (aus der Liste) und gibt dessen Volumen ein. Berechnet (und angezeigt) werden die Ergebnisse mit der Schaltfläche &quot;Berechnen&quot;.</translation>
     </message>
     <message>
         <source>Input of the solute data.
@@ -1363,25 +1390,38 @@ The solute quantity may be entered as molarity (number of moles in a solution vo
   - organic acids: must end with COOH, or (COOH)i;
                    there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: HOOCCOOH.
 Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe der Daten des gelösten Stoffs.
+--------------------------------------
+Die Menge des gelösten Stoffs kann als Molarität (Anzahl Mol in 1 L Lösung), als Stoffmenge (Mol oder Millimol im tatsächlichen Volumen der Lösung), als Masse (mg, g oder kg) oder als Volumen (ml, cl, dl, L) eingegeben werden. Im letzten Fall muss eine Dichte des gelösten Stoffs eingegeben werden. Die Stoffklasse des gelösten Stoffs unterscheidet Mineralsäuren, anorganische Basen und organische Säuren von &quot;gewöhnlichen&quot; Stoffen. Die Wahl macht nur einen Unterschied: Für die genannten &quot;besonderen&quot; Stoffe wird die Normalität berechnet, sofern das Programm die saure oder basische Gruppe im Molekül erkennt. Die Formeln müssen folgendes Format haben:
+  - Mineralsäuren: müssen mit H oder Hi beginnen (i ist eine ganze Zahl).
+  - anorganische Basen: müssen mit OH oder (OH)i enden.
+  - organische Säuren: müssen mit COOH oder (COOH)i enden;
+                       am linken Ende des Moleküls kann auch eine Carboxylgruppe (in umgekehrter Reihenfolge) stehen; z. B.: HOOCCOOH.
+Hinweis: In der aktuellen Programmversion wird die Normalität weder für organische Basen noch für Salze berechnet.</translation>
     </message>
     <message>
         <source>Input of the solvent data.
 --------------------------
 If the solvent is not in the list, or if the density value automatically filled-in differs from your value for this solvent, choose &quot;custom solvent&quot; and enter a density in the corresponding edit field. The solvent quantity is always given in L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe der Daten des Lösungsmittels.
+-------------------------------------
+Steht das Lösungsmittel nicht in der Liste oder weicht der automatisch eingetragene Dichtewert von Ihrem Wert für dieses Lösungsmittel ab, &quot;--custom--&quot; wählen und eine Dichte in das zugehörige Eingabefeld eingeben. Die Menge des Lösungsmittels wird immer in L angegeben.</translation>
     </message>
     <message>
         <source>Examples:
 =========</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele:
+==========</translation>
     </message>
     <message>
         <source>Quantities and concentrations:
 How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution&apos;s concentration?
 Input:  Formula = NaCl; &quot;Quantity is&quot; = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.
 Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmengen und Konzentrationen:
+Wie viel mol und wie viel g Kochsalz sind in 250ml einer 5.3M-Lösung enthalten? Welche Konzentration hat diese Lösung?
+Daten:  Formel = NaCl; &quot;Mengenangabe&quot; = Molarität; Molarität = 5.3 M; Volumen des Lösungsmittels = 0.25 L.
+Lösung: Stoffmenge (gelöster Stoff) = 1.325 mol; Masse (gelöster Stoff) = 77,433 g; Konzentration = 309,732 g/L.</translation>
     </message>
     <message>
         <source>Molarity and molality:
@@ -1389,14 +1429,21 @@ What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of
 Input:  Formula = I2; &quot;Quantity is&quot; = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane (selected from list);
         Solvent volume = 1 L.
 Result: Molarity = 1.995 M; Molality = 1.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität und Molalität:
+Wie groß sind Molarität und Molalität von 506.25 g Iod, gelöst in 1 L Dichlormethan?
+Daten:  Formel = I2; &quot;Mengenangabe&quot; = Masse (Einwaage); Masse = 506.25 g; Name des Lösungsmittels = dichloromethane (aus der Liste gewählt);
+        Volumen des Lösungsmittels = 1 L.
+Lösung: Molarität = 1.995 M; Molalität = 1.5.</translation>
     </message>
     <message>
         <source>Normality:
 What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?
 Input:  Characteristic = mineral acid; Formula = H3PO4; &quot;Quantity is&quot; = mass (weight); Mass = 24.5 g; Solvent volume = 0.5 L.
 Result: Molarity = 0,5 M; Normality = 1.5 N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalität:
+Wie groß sind Molarität und Normalität von 24.5 g Phosphorsäure, gelöst in 0.5 L Wasser?
+Daten:  Stoffklasse = Mineralsäure; Formel = H3PO4; &quot;Mengenangabe&quot; = Masse (Einwaage); Masse = 24.5 g; Volumen des Lösungsmittels = 0.5 L.
+Lösung: Molarität = 0,5 M; Normalität = 1.5 N.</translation>
     </message>
     <message>
         <source>Solute volumes:
@@ -1404,278 +1451,282 @@ What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcoh
 Input:  Formula = CH3CH2OH; Solute density = 0.789; &quot;Quantity is&quot; = volume; Solute volume = 90 ml (750 × 0,12);
         Solvent volume = 0,66 L (750 - 90 ml).
 Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumina gelöster Stoffe:
+Wie groß ist der Stoffmengenanteil von Ethanol in einer 750-ml-Flasche Wein mit 12% Alkohol (Dichte von Ethanol = 0.789)?
+Daten:  Formel = CH3CH2OH; Dichte des gelösten Stoffs = 0.789; &quot;Mengenangabe&quot; = Volumen; Volumen des gelösten Stoffs = 90 ml (750 × 0,12);
+        Volumen des Lösungsmittels = 0,66 L (750 - 90 ml).
+Lösung: Stoffmenge (gelöster Stoff) = 1,541 mol; Stoffmenge (Lösungsmittel) = 36.626 mol; Stoffmengenanteil = 0.04.</translation>
     </message>
 </context>
 <context>
     <name>TfPrepare</name>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished">Lösung herstellen</translation>
+        <translation>Lösung herstellen</translation>
     </message>
     <message>
         <source>&amp;Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reagenz</translation>
     </message>
     <message>
         <source>Reagent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des Reagenzes</translation>
     </message>
     <message>
         <source>F&amp;orm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Form</translation>
     </message>
     <message>
         <source>Reagent form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Reagenzes</translation>
     </message>
     <message>
         <source>P&amp;urity</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;inheit</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished">Reinheit</translation>
+        <translation>Reinheit</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dic&amp;hte</translation>
     </message>
     <message>
         <source>Density of the reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des Reagenzes</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished">g/ml</translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Mass &amp;fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Massenanteil</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished">Massenanteil</translation>
+        <translation>Massenanteil</translation>
     </message>
     <message>
         <source>% w/w</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/w</translation>
     </message>
     <message>
         <source>&amp;Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewünschte Konzentration</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished">Gewünschte Konzentration</translation>
+        <translation>Gewünschte Konzentration</translation>
     </message>
     <message>
         <source>Concentration wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der gewünschten Konzentration</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endvolumen</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Endvolumen</translation>
+        <translation>Endvolumen</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit des Endvolumens</translation>
     </message>
     <message>
         <source>Molecular &amp;weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (Reagen&amp;z)</translation>
     </message>
     <message>
         <source>Molecular weight of the reagent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse des Reagenzes (Ergebnis)</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Molecular weight (solu&amp;te)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (gelöster S&amp;toff)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Molare Masse des gelösten Stoffs (Ergebnis)</translation>
+        <translation>Molare Masse des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>Amou&amp;nt of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffme&amp;nge (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Amount of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge des gelösten Stoffs (Ergebnis)</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Rea&amp;gent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;olarität (Reagenz)</translation>
     </message>
     <message>
         <source>Reagent molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molarität des Reagenzes (Ergebnis)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished">M</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Mea&amp;sure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abzumessen</translation>
     </message>
     <message>
         <source>Measure (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzumessen (Ergebnis)</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished">g</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Water it &amp;brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebrachtes &amp;Wasser</translation>
     </message>
     <message>
         <source>Water it brings (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebrachtes Wasser (Ergebnis)</translation>
     </message>
     <message>
         <source>Co&amp;mpute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>Compute what to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzumessende Menge berechnen</translation>
     </message>
     <message>
         <source>St&amp;eps</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit&amp;sschritte</translation>
     </message>
     <message>
         <source>Steps and notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsschritte und Hinweise</translation>
     </message>
     <message>
         <source>&amp;Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsä&amp;chlich abgemessen</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished">Tatsächlich abgemessen</translation>
+        <translation>Tatsächlich abgemessen</translation>
     </message>
     <message>
         <source>Concentration obta&amp;ined</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltene &amp;Konzentration</translation>
     </message>
     <message>
         <source>Concentration obtained (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhaltene Konzentration (Ergebnis)</translation>
     </message>
     <message>
         <source>Or ma&amp;ke up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder a&amp;uffüllen auf</translation>
     </message>
     <message>
         <source>Or make up to (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder auffüllen auf (Ergebnis)</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished">ml</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Print the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt drucken</translation>
     </message>
     <message>
         <source>Cop&amp;y sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt ko&amp;pieren</translation>
     </message>
     <message>
         <source>Copy the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsblatt kopieren</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>Sch&amp;ließen</translation>
     </message>
     <message>
         <source>Close the prepare window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &quot;Lösung herstellen&quot; schließen</translation>
     </message>
     <message>
         <source>The formula as on the bottle, with its water of crystallisation: CuSO4·5H2O, CuSO4.5H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formel wie auf der Flasche, mit Kristallwasser: CuSO4·5H2O, CuSO4.5H2O oder CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Measure: the mass to weigh or the volume to pipette of the reagent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzumessen: die abzuwiegende Masse oder das zu pipettierende Volumen des Reagenzes, so wie es vorliegt</translation>
     </message>
     <message>
         <source>Water it brings: the water of crystallisation, or the water of the solution taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebrachtes Wasser: das Kristallwasser oder das Wasser der entnommenen Lösung</translation>
     </message>
     <message>
         <source>The amount really weighed or pipetted, in the unit of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Die tatsächlich abgewogene oder pipettierte Menge, in der Einheit von &quot;Abzumessen&quot;</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished">mM</translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished">g/L</translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished">mg/L</translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>% w/v</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/v</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished">µl</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
@@ -2122,89 +2173,91 @@ Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole f
     </message>
     <message>
         <source>&amp;Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoffklasse</translation>
     </message>
     <message>
         <source>&amp;Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengen&amp;angabe</translation>
     </message>
     <message>
         <source>&amp;Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Molarität</translation>
     </message>
     <message>
         <source>N&amp;ame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>Co&amp;ncentration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konzentration</translation>
     </message>
     <message>
         <source>Formul&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formel</translation>
     </message>
     <message>
         <source>&amp;Prepare from a reagent…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung aus Reagenz &amp;herstellen…</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Copy results as one &amp;row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als eine &amp;Zeile kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>Mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (Einwaage)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (Lösungsmittel)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Molare Masse (gelöster Stoff)</translation>
+        <translation>Molare Masse (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalität</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Einheit</translation>
     </message>
     <message>
         <source>About &quot;Titrella&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &quot;Titrella&quot;</translation>
     </message>
     <message>
         <source>Chemistry: Solution concentrations.
 
 Version %1, written by the Titrella developers in 2026.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemie: Konzentrationen von Lösungen.
+
+Version %1, geschrieben von den Titrella-Entwicklern im Jahr 2026.</translation>
     </message>
 </context>
 <context>
@@ -2230,367 +2283,367 @@ Version %1, written by the Titrella developers in 2026.</source>
     <name>Working</name>
     <message>
         <source>Last Compute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Berechnung: %1</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished">Eingaben</translation>
+        <translation>Eingaben</translation>
     </message>
     <message>
         <source>Compute stopped before writing any result</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung hielt an, bevor ein Ergebnis geschrieben wurde</translation>
     </message>
     <message>
         <source>Solvent: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittel: %1 (%2)</translation>
     </message>
     <message>
         <source>no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Formel</translation>
     </message>
     <message>
         <source>Molecular weights, from atomic masses rounded to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Massen, aus Atommassen gerundet auf %1</translation>
     </message>
     <message>
         <source>Solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsmittel</translation>
     </message>
     <message>
         <source>Solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöster Stoff</translation>
     </message>
     <message>
         <source>Results, in the window&apos;s order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse, in der Reihenfolge des Fensters</translation>
     </message>
     <message>
         <source>%1: no value: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Wert: %2</translation>
     </message>
     <message>
         <source>no solute</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gelöster Stoff</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 in %2 {1 ?}</translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>no solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Lösungsmittel</translation>
     </message>
     <message>
         <source>Solute formula: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs: leer</translation>
     </message>
     <message>
         <source>Solute formula: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs: %1</translation>
     </message>
     <message>
         <source>Solute density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des gelösten Stoffs:</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge: %1</translation>
     </message>
     <message>
         <source>Solvent density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des Lösungsmittels:</translation>
     </message>
     <message>
         <source>Solvent volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen des Lösungsmittels:</translation>
     </message>
     <message>
         <source>Compute stopped here, before writing any result, and the error report showed the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung hielt hier an, bevor ein Ergebnis geschrieben wurde, und der Fehlerbericht zeigte die Meldung</translation>
     </message>
     <message>
         <source>No result field was written: every result keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ergebnisfeld wurde geschrieben: Jedes Ergebnis behält seinen bisherigen Wert</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leer</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 ist nicht größer als 0</translation>
     </message>
     <message>
         <source>Compute stopped at a number it could not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung hielt bei einer Zahl an, die sie nicht lesen konnte: %1</translation>
     </message>
     <message>
         <source>Compute stopped here with the message &quot;%1&quot; and put the cursor in that field</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Berechnung hielt hier mit der Meldung &quot;%1&quot; an und setzte den Cursor in dieses Feld</translation>
     </message>
     <message>
         <source>Conversions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungen: %1</translation>
     </message>
     <message>
         <source>%1: %2, so the molecular weight is %3 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, also beträgt die molare Masse %3 g/mol</translation>
     </message>
     <message>
         <source>no element counted</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Element gezählt</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>Composition of %1 by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massenzusammensetzung von %1</translation>
     </message>
     <message>
         <source>no value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert: %1</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here with the message &quot;%2&quot;; a formula holds only letters, digits, ( ) and [ ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs %1: Die Berechnung hielt hier mit der Meldung &quot;%2&quot; an; eine Formel enthält nur Buchstaben, Ziffern, ( ) und [ ]</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des gelösten Stoffs %1: Die Berechnung hielt hier an, denn %2; sie hat die Normalität geleert und deaktiviert</translation>
     </message>
     <message>
         <source>Written by this press: %1; every other result field keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei dieser Berechnung geschrieben: %1; jedes andere Ergebnisfeld behält seinen bisherigen Wert</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>die molare Masse des gelösten Stoffs hat keinen Wert</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>die molare Masse des gelösten Stoffs ist 0</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die molare Masse des gelösten Stoffs ist 0, denn %1</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>die molare Masse des Lösungsmittels hat keinen Wert</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>die molare Masse des Lösungsmittels ist 0</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die molare Masse des Lösungsmittels ist 0, denn %1</translation>
     </message>
     <message>
         <source>the quantity is not a volume</source>
-        <translation type="unfinished"></translation>
+        <translation>die Menge ist kein Volumen</translation>
     </message>
     <message>
         <source>the characteristic is none; only acids and bases have a normality</source>
-        <translation type="unfinished"></translation>
+        <translation>die Stoffklasse ist &quot;keine&quot;; nur Säuren und Basen haben eine Normalität</translation>
     </message>
     <message>
         <source>no %1 group is recognised in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in %2 wird keine Gruppe für %1 erkannt</translation>
     </message>
     <message>
         <source>the solvent mass is 0 g after rounding to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Masse des Lösungsmittels ist nach dem Runden auf %1 gleich 0 g</translation>
     </message>
     <message>
         <source>the numbers on the way are too large or too small for one</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zwischenwerte sind dafür zu groß oder zu klein</translation>
     </message>
     <message>
         <source>Messages of this press</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen dieser Berechnung</translation>
     </message>
     <message>
         <source>Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume percentage takes solute and solvent volume together); the solvent mass is rounded in g to %1 before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Annahmen: Das Volumen des Lösungsmittels steht für das Volumen der Lösung; Volumina addieren sich (das Volumenprozent nimmt die Volumina von gelöstem Stoff und Lösungsmittel zusammen); die Masse des Lösungsmittels wird vor ihrer Verwendung in g auf %1 gerundet</translation>
     </message>
     <message>
         <source>Press Compute to see here how each result comes about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf &quot;Berechnen&quot; drücken, um hier zu sehen, wie jedes Ergebnis zustande kommt.</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molare Masse (Lösungsmittel)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Molare Masse (gelöster Stoff)</translation>
+        <translation>Molare Masse (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished">Masse (Lösungsmittel)</translation>
+        <translation>Masse (Lösungsmittel)</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished">Masse (gelöster Stoff)</translation>
+        <translation>Masse (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished">Stoffmenge (gelöster Stoff)</translation>
+        <translation>Stoffmenge (gelöster Stoff)</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished">Stoffmenge (Lösungsmittel)</translation>
+        <translation>Stoffmenge (Lösungsmittel)</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished">Molarität</translation>
+        <translation>Molarität</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished">Molalität</translation>
+        <translation>Molalität</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzentration</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished">Stoffmengenanteil</translation>
+        <translation>Stoffmengenanteil</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished">Molprozent</translation>
+        <translation>Molprozent</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished">Massenprozent</translation>
+        <translation>Massenprozent</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished">Volumenprozent</translation>
+        <translation>Volumenprozent</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished">Massen-Volumen-Prozent</translation>
+        <translation>Massen-Volumen-Prozent</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalität</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">Molarität</translation>
+        <translation>Molarität</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">Stoffmenge</translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">Masse (Einwaage)</translation>
+        <translation>Masse (Einwaage)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">Volumen</translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>ganze Zahlen</translation>
     </message>
     <message>
         <source>%1 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nachkommastellen</translation>
     </message>
     <message>
         <source>%1 (shown as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (angezeigt als %2)</translation>
     </message>
     <message>
         <source>%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Masse des Lösungsmittels / molare Masse des Lösungsmittels = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / (amount of solute + amount of solvent) = %2 mol / (%2 mol + %3 mol) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Stoffmenge des gelösten Stoffs / (Stoffmenge des gelösten Stoffs + Stoffmenge des Lösungsmittels) = %2 mol / (%2 mol + %3 mol) = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / mass of solvent = %2 mol / %3 kg = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Stoffmenge des gelösten Stoffs / Masse des Lösungsmittels = %2 mol / %3 kg = %4</translation>
     </message>
     <message>
         <source>%1 = %2 groups × molarity = %3 × %4 M = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Anzahl %2-Gruppen × Molarität = %3 × %4 M = %5</translation>
     </message>
     <message>
         <source>%1 = 100 × mole fraction = 100 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = 100 × Stoffmengenanteil = 100 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 = mass of solute / (mass of solute + mass of solvent) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Masse des gelösten Stoffs / (Masse des gelösten Stoffs + Masse des Lösungsmittels) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = solute volume / (solute volume + solvent volume) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Volumen des gelösten Stoffs / (Volumen des gelösten Stoffs + Volumen des Lösungsmittels) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = mg of solute per 100 ml of solution = concentration × 100 = %2 g/L × 100 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = mg gelöster Stoff je 100 ml Lösung = Konzentration × 100 = %2 g/L × 100 = %3</translation>
     </message>
     <message>
         <source>%1 = g of solute per 100 ml of solution = concentration / 10 = %2 g/L / 10 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = g gelöster Stoff je 100 ml Lösung = Konzentration / 10 = %2 g/L / 10 = %3</translation>
     </message>
     <message>
         <source>%1 = molarity × solution volume = %2 M × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Molarität × Volumen der Lösung = %2 M × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = the amount given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = die angegebene Stoffmenge = %2</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Masse des gelösten Stoffs / molare Masse des gelösten Stoffs = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the mass given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = die angegebene Masse = %2</translation>
     </message>
     <message>
         <source>%1 = solute volume × solute density = %2 ml × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Volumen des gelösten Stoffs × Dichte des gelösten Stoffs = %2 ml × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Stoffmenge des gelösten Stoffs × molare Masse des gelösten Stoffs = %2 mol × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = density × volume = %2 × %3 ml = %4, rounded to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Dichte × Volumen = %2 × %3 ml = %4, gerundet auf %5</translation>
     </message>
     <message>
         <source>%1 = molarity × molecular weight of solute = %2 M × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Molarität × molare Masse des gelösten Stoffs = %2 M × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the molarity given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = die angegebene Molarität = %2</translation>
     </message>
     <message>
         <source>%1 = amount of solute / solution volume = %2 mol / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Stoffmenge des gelösten Stoffs / Volumen der Lösung = %2 mol / %3 = %4</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = Masse des gelösten Stoffs / molare Masse des gelösten Stoffs / Volumen der Lösung = %2 g / %3 g/mol / %4 = %5</translation>
     </message>
 </context>
 </TS>
