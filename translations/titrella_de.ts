@@ -2645,5 +2645,13 @@ Version %1, geschrieben von den Titrella-Entwicklern im Jahr 2026.</translation>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
         <translation>%1 = Masse des gelösten Stoffs / molare Masse des gelösten Stoffs / Volumen der Lösung = %2 g / %3 g/mol / %4 = %5</translation>
     </message>
+    <message>
+        <source>solute</source>
+        <translation>gelöster Stoff</translation>
+    </message>
+    <message>
+        <source>solvent</source>
+        <translation>Lösungsmittel</translation>
+    </message>
 </context>
 </TS>

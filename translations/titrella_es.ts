@@ -2592,5 +2592,13 @@ Version %1, written by the Titrella developers in 2026.</source>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>solute</source>
+        <translation type="unfinished">soluto</translation>
+    </message>
+    <message>
+        <source>solvent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

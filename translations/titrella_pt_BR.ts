@@ -2645,5 +2645,13 @@ Versão %1, escrita pelos desenvolvedores do Titrella em 2026.</translation>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
         <translation>%1 = massa de soluto / massa molar do soluto / volume da solução = %2 g / %3 g/mol / %4 = %5</translation>
     </message>
+    <message>
+        <source>solute</source>
+        <translation>soluto</translation>
+    </message>
+    <message>
+        <source>solvent</source>
+        <translation>solvente</translation>
+    </message>
 </context>
 </TS>

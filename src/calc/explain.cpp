@@ -34,7 +34,10 @@ struct Molecule {
     }
 
     // Why the molecular weight came to 0, or empty when nothing explains it.
-    std::string zeroReason(const TElements &elements) const { return ZeroWeightReason(Plain, Side, elements); }
+    std::string zeroReason(const TElements &elements, const Translator &translator) const
+    {
+        return ZeroWeightReason(Plain, translator.localized("Working", Side.data()), elements, translator);
+    }
 
     std::string_view Side;
     std::string Plain;
@@ -59,8 +62,9 @@ public:
     Explanation(const TComputePress &press, const TElements &elements, const Translator &translator)
         : WorkingLine(press, translator)
         , m_elements(elements)
-        , m_solute(SubscriptsToDigits(press.Input.SoluteFormula), "solute")
-        , m_solvent(SubscriptsToDigits(SolventFormulaText(press.Input, press.Settings.UseFormulas)), "solvent")
+        , m_solute(SubscriptsToDigits(press.Input.SoluteFormula), TITRELLA_NOOP("Working", "solute"))
+        , m_solvent(SubscriptsToDigits(SolventFormulaText(press.Input, press.Settings.UseFormulas)),
+              TITRELLA_NOOP("Working", "solvent"))
     {
     }
 
@@ -129,7 +133,8 @@ private:
     {
         std::string text = m_solute.Empty ? t(TITRELLA_NOOP("Working", "no solute")) : m_solute.Shown;
         if (m_input.SoluteTypeIndex != 0)
-            text = f(TITRELLA_NOOP("Working", "%1 (%2)"), { text, m_input.SoluteTypeText });
+            text = f(TITRELLA_NOOP("Working", "%1 (%2)"),
+                { text, m_translator.localized("TfSolutions", m_input.SoluteTypeText.c_str()) });
         return f(TITRELLA_NOOP("Working", "%1 in %2"),
             { text,
                 m_input.SolventListText.empty() ? t(TITRELLA_NOOP("Working", "no solvent"))
@@ -227,7 +232,7 @@ private:
         const std::string_view name = molecule.Empty ? side : std::string_view(molecule.Shown);
         const double weight = result == SoluteMolWeight ? m_values.SoluteMolWeight : m_values.SolventMolWeight;
         if (weight == 0.0) {
-            const std::string reason = molecule.zeroReason(m_elements);
+            const std::string reason = molecule.zeroReason(m_elements, m_translator);
             return f(TITRELLA_NOOP("Working", "%1: %2, so the molecular weight is %3 g/mol"),
                 { name, reason.empty() ? t(TITRELLA_NOOP("Working", "no element counted")) : reason,
                     m_shown.text(result) });
@@ -279,7 +284,7 @@ private:
         } else {
             add(f(TITRELLA_NOOP("Working",
                       "Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it"),
-                { m_solute.Shown, m_solute.zeroReason(m_elements) }));
+                { m_solute.Shown, m_solute.zeroReason(m_elements, m_translator) }));
         }
         std::string written;
         for (const TResultFieldRow &row : ResultFields) {
@@ -298,7 +303,7 @@ private:
     {
         if (!std::isfinite(weight))
             return t(noValue);
-        const std::string reason = molecule.zeroReason(m_elements);
+        const std::string reason = molecule.zeroReason(m_elements, m_translator);
         return reason.empty() ? t(zero) : f(zeroBecause, { reason });
     }
     std::string soluteWeightReason() const
@@ -326,7 +331,7 @@ private:
                 return t(TITRELLA_NOOP("Working", "the characteristic is none; only acids and bases have a normality"));
             if (AcidBaseGroups(m_input.SoluteTypeText, plainSolute()) == 0)
                 return f(TITRELLA_NOOP("Working", "no %1 group is recognised in %2"),
-                    { m_input.SoluteTypeText, m_solute.Shown });
+                    { m_translator.localized("TfSolutions", m_input.SoluteTypeText.c_str()), m_solute.Shown });
         }
         const bool soluteWeightKnown = m_values.SoluteMolWeight != 0.0 && std::isfinite(m_values.SoluteMolWeight);
         const bool needsSoluteWeight = result == Concentration || result == SoluteMass || result == MassPercent
