@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>stock volume</source>
-        <translation>volume de solution mère</translation>
+        <translation>volume mère</translation>
     </message>
     <message>
         <source>final volume</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>stock molarity</source>
-        <translation>concentration de la solution mère</translation>
+        <translation>concentration mère</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
