@@ -5,406 +5,406 @@
     <name>Compute</name>
     <message>
         <source>Invalid mineral acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Acide minéral invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid organic acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Acide organique invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid mineral base!</source>
-        <translation type="unfinished"></translation>
+        <translation>Base minérale invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nature invalide&#xa0;: %1&#xa0;!</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erreur de données</translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>You must enter a solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un soluté&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid solute density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du soluté manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid solute quantity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de soluté manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent density!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du solvant manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solvant manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished">Erreur de molécule</translation>
+        <translation>Erreur de molécule</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère invalide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Copy</name>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished">Masse molaire du solvant (résultat)</translation>
+        <translation>Masse molaire du solvant (résultat)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Masse molaire du soluté (résultat)</translation>
+        <translation>Masse molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished">Masse de solvant (résultat)</translation>
+        <translation>Masse de solvant (résultat)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished">Masse de soluté (résultat)</translation>
+        <translation>Masse de soluté (résultat)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished">Quantité de matière du soluté (résultat)</translation>
+        <translation>Quantité de matière du soluté (résultat)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished">Quantité de matière du solvant (résultat)</translation>
+        <translation>Quantité de matière du solvant (résultat)</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished">Concentration molaire (résultat)</translation>
+        <translation>Concentration molaire (résultat)</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished">Molalité (résultat)</translation>
+        <translation>Molalité (résultat)</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished">Concentration massique (résultat)</translation>
+        <translation>Concentration massique (résultat)</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished">Fraction molaire du soluté (résultat)</translation>
+        <translation>Fraction molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished">Pourcentage molaire (résultat)</translation>
+        <translation>Pourcentage molaire (résultat)</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished">Pourcentage massique (résultat)</translation>
+        <translation>Pourcentage massique (résultat)</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished">Pourcentage volumique (résultat)</translation>
+        <translation>Pourcentage volumique (résultat)</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished">Pourcentage masse/volume (résultat)</translation>
+        <translation>Pourcentage masse/volume (résultat)</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished">Normalité (résultat)</translation>
+        <translation>Normalité (résultat)</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">concentration molaire</translation>
+        <translation>concentration molaire</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">quantité de matière</translation>
+        <translation>quantité de matière</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">masse (pesée)</translation>
+        <translation>masse (pesée)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">volume</translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished">Nature du soluté</translation>
+        <translation>Nature du soluté</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished">Formule du soluté</translation>
+        <translation>Formule du soluté</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished">Masse volumique du soluté</translation>
+        <translation>Masse volumique du soluté</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished">Quantité de soluté donnée en</translation>
+        <translation>Quantité de soluté donnée en</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished">Quantité de soluté</translation>
+        <translation>Quantité de soluté</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished">Nom du solvant</translation>
+        <translation>Nom du solvant</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished">Formule du solvant</translation>
+        <translation>Formule du solvant</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished">Masse volumique du solvant</translation>
+        <translation>Masse volumique du solvant</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished">Volume de solvant</translation>
+        <translation>Volume de solvant</translation>
     </message>
     <message>
         <source>custom solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>solvant personnalisé</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 dans %2 {1 ?}</translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <source>(out of date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(périmé)</translation>
     </message>
     <message>
         <source>out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>périmé</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Atomic-mass decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales des masses atomiques</translation>
     </message>
     <message>
         <source>Density decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimales des masses volumiques</translation>
     </message>
     <message>
         <source>H₂O density = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique de H₂O = 1</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>unité</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>Périmé</translation>
     </message>
 </context>
 <context>
     <name>Dilution</name>
     <message>
         <source>Missing or invalid stock molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution mère manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid stock volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solution mère manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid final molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration finale manquante ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution mère</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solution mère</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration finale</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished">concentration de la solution mère</translation>
+        <translation>concentration de la solution mère</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished">volume de solution mère</translation>
+        <translation>volume de solution mère</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished">concentration finale</translation>
+        <translation>concentration finale</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished">volume final</translation>
+        <translation>volume final</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erreur de données</translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">Le résultat est hors limites&#xa0;!</translation>
+        <translation>Le résultat est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>A dilution cannot raise the molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une dilution ne peut pas augmenter la concentration&#xa0;!</translation>
     </message>
     <message>
         <source>The stock volume of %1 is below 0.5 µl and cannot be pipetted; dilute in steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volume de solution mère de %1 est inférieur à 0,5 µl et ne peut pas être pipeté&#xa0;; diluer en plusieurs étapes.</translation>
     </message>
     <message>
         <source>The solvent to add, %1, is below 0.5 µl and cannot be pipetted; make a larger volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le solvant à ajouter, %1, est inférieur à 0,5 µl et ne peut pas être pipeté&#xa0;; préparer un volume plus grand.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilution</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandeur cherchée</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (résultat)</translation>
     </message>
     <message>
         <source>Solvent to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant à ajouter</translation>
     </message>
     <message>
         <source>Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished">Non calculé&#xa0;: %1</translation>
+        <translation>Non calculé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solution mère = concentration finale × volume final / concentration de la solution mère = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final = concentration de la solution mère × volume de solution mère / concentration finale = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration finale = concentration de la solution mère × volume de solution mère / volume final = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution mère = concentration finale × volume final / volume de solution mère = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Solvent to add = final volume − stock volume = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant à ajouter = volume final − volume de solution mère = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Dilution factor = stock molarity / final molarity = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution = concentration de la solution mère / concentration finale = %1 / %2 = %3</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Go on, or end the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer, ou quitter le programme&#xa0;?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du disque</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre décimal valide</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished">Données invalides</translation>
+        <translation>Données invalides</translation>
     </message>
     <message>
         <source>Molecule&apos;s chemical formula contains invalid atom %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>La formule chimique de la molécule contient un atome invalide&#xa0;: %1&#xa0;!</translation>
     </message>
     <message>
         <source>the %1 formula is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la formule (%1) est vide</translation>
     </message>
     <message>
         <source>%1 is not a valid formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas une formule valide</translation>
     </message>
     <message>
         <source>%1 holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun élément</translation>
     </message>
     <message>
         <source>%1 is not in the element table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne figure pas dans le tableau des éléments</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished">Formule moléculaire invalide&#xa0;!</translation>
+        <translation>Formule moléculaire invalide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -447,63 +447,63 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erreur de données</translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">Le résultat est hors limites&#xa0;!</translation>
+        <translation>Le résultat est hors limites&#xa0;!</translation>
     </message>
     <message>
         <source>Put %1 of water into the vessel and keep %2 for rinsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verser %1 d’eau dans le récipient et garder %2 pour le rinçage.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 stock of row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 de la solution mère à %2 de la ligne %3.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 %3 stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 de la solution mère de %3 à %2.</translation>
     </message>
     <message>
         <source>Make up to %1 with water, rinsing with the water kept, and mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compléter à %1 avec de l’eau, en rinçant avec l’eau gardée, puis homogénéiser.</translation>
     </message>
     <message>
         <source>Mix: the stocks make up the %1 without water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Homogénéiser&#xa0;: les solutions mères font à elles seules les %1, sans eau.</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final manquant ou invalide&#xa0;!</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution mère</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhaitée</translation>
     </message>
     <message>
         <source>The stocks take more than the final volume! Together they take %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les solutions mères dépassent le volume final&#xa0;! Ensemble, elles occupent %1 sur %2.</translation>
     </message>
     <message>
         <source>Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the stock first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2 est inférieur à 0,5 µl et ne peut pas être pipeté&#xa0;; diluer d’abord la solution mère.</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>%1 (%2 → %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 → %3)</translation>
     </message>
     <message>
         <source>Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau à ajouter</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Or make up to</source>
-        <translation>Ou compléter à</translation>
+        <translation>Ou compléter jusqu’à</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>You must enter a reagent!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir un réactif&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère invalide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -889,57 +889,57 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Erreur de données</translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>1 part + 1 part</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partie + 1 partie</translation>
     </message>
     <message>
         <source>1 part + %1 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partie + %1 parties</translation>
     </message>
     <message>
         <source>Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tube 1 reçoit son transfert de la solution initiale&#xa0;; chaque tube est dilué une fois de plus que le précédent.</translation>
     </message>
     <message>
         <source>Each tube holds %1 after its diluent and its transfer are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque tube contient %1 une fois son diluant et son transfert ajoutés.</translation>
     </message>
     <message>
         <source>Every tube but the last gives %1 to the next and keeps %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque tube sauf le dernier cède %1 au suivant et garde %2.</translation>
     </message>
     <message>
         <source>A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a smaller dilution in more tubes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un transfert de %1 est inférieur à 0,5 µl et ne peut pas être pipeté&#xa0;: utiliser des tubes plus grands ou un facteur de dilution plus petit sur davantage de tubes.</translation>
     </message>
     <message>
         <source>A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un volume de diluant de %1 est inférieur à 0,5 µl et ne peut pas être pipeté&#xa0;: utiliser des tubes plus grands ou un facteur de dilution plus grand.</translation>
     </message>
 </context>
 <context>
     <name>TMixTable</name>
     <message>
         <source>Stock unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la solution mère</translation>
     </message>
     <message>
         <source>Wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité souhaitée</translation>
     </message>
 </context>
 <context>
     <name>TResultEdit</name>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Calculer pour mettre à jour.</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier tous les résultats</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>stock volume</source>
-        <translation>volume de solution mère</translation>
+        <translation>volume mère</translation>
     </message>
     <message>
         <source>final volume</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>stock molarity</source>
-        <translation>concentration de la solution mère</translation>
+        <translation>concentration mère</translation>
     </message>
     <message>
         <source>Stock &amp;molarity</source>
@@ -1022,227 +1022,227 @@
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étape</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>Ta&amp;ke from main window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prendre dans la fenêtre principale</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>&amp;Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration &amp;initiale</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>&amp;Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de &amp;dilution</translation>
     </message>
     <message>
         <source>T&amp;ubes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;tubes</translation>
     </message>
     <message>
         <source>&amp;Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume par tube</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Transfert</translation>
+        <translation>Transfert</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished">Diluant</translation>
+        <translation>Diluant</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished">Parties</translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélange</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume final</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Composant</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution mère</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhaitée</translation>
     </message>
     <message>
         <source>Volume to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume à ajouter</translation>
     </message>
     <message>
         <source>&amp;Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eau à ajouter</translation>
     </message>
     <message>
         <source>&amp;Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
         <source>&amp;Remove row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ligne</translation>
     </message>
     <message>
         <source>Start concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la concentration initiale</translation>
     </message>
     <message>
         <source>Tube volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité du volume du tube</translation>
     </message>
     <message>
         <source>Compute the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la série</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier tous les résultats</translation>
     </message>
     <message>
         <source>Water to add: the final volume less the stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau à ajouter&#xa0;: le volume final moins les solutions mères</translation>
     </message>
     <message>
         <source>Water to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau à ajouter (résultat)</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité du volume final</translation>
     </message>
     <message>
         <source>Compute the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer le mélange</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution mère</translation>
     </message>
     <message>
         <source>Stock molarity: moles of solute per litre of the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration de la solution mère&#xa0;: moles de soluté par litre de solution mère</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solution mère</translation>
     </message>
     <message>
         <source>Stock volume: volume of the stock solution to take</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solution mère&#xa0;: volume de solution mère à prélever</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration finale</translation>
     </message>
     <message>
         <source>Final molarity: moles of solute per litre of the diluted solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration finale&#xa0;: moles de soluté par litre de solution diluée</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Final volume: volume of the diluted solution, stock and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume final&#xa0;: volume de la solution diluée, solution mère et solvant réunis</translation>
     </message>
     <message>
         <source>Solvent to add: final volume minus stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant à ajouter&#xa0;: volume final moins volume de solution mère</translation>
     </message>
     <message>
         <source>Dilution factor: stock molarity divided by final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution&#xa0;: concentration de la solution mère divisée par la concentration finale</translation>
     </message>
     <message>
         <source>Solvent to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant à ajouter (résultat)</translation>
     </message>
     <message>
         <source>Dilution factor (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de dilution (résultat)</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>sans unité</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandeur cherchée</translation>
     </message>
     <message>
         <source>Stock molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la concentration de la solution mère</translation>
     </message>
     <message>
         <source>Stock volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité du volume de solution mère</translation>
     </message>
     <message>
         <source>Final molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la concentration finale</translation>
     </message>
     <message>
         <source>Takes the molarity of the main window&apos;s last Compute, unrounded, while its results are up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprend la concentration molaire du dernier calcul de la fenêtre principale, non arrondie, tant que ses résultats sont à jour</translation>
     </message>
     <message>
         <source>Compute the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la dilution</translation>
     </message>
     <message>
         <source>Close the dilution window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre de dilution</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (résultat)</translation>
     </message>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Calculer pour mettre à jour.</translation>
     </message>
 </context>
 <context>
@@ -1265,11 +1265,11 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>The Edit and Tools menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Les menus Édition et Outils</translation>
     </message>
     <message>
         <source>Menus &quot;Edit&quot; and &quot;Tools&quot;.
@@ -1279,80 +1279,107 @@ Tools &gt; Prepare from a reagent… (Ctrl+R): what to weigh or pipette from the
 Tools &gt; Show working (F2): the calculation of the last Compute, line by line, to check by hand.
 Tools &gt; Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: &quot;One step&quot;, &quot;Series&quot; and &quot;Mix&quot;.
 A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list, then type the solvent&apos;s formula and its density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus «&#xa0;Édition&#xa0;» et «&#xa0;Outils&#xa0;».
+Édition &gt; Copier les résultats (Ctrl+Shift+C)&#xa0;: les données et les résultats du dernier calcul, sous forme de tableau, à coller dans un tableur ou un traitement de texte.
+Édition &gt; Copier les résultats sur une ligne (Ctrl+Alt+C)&#xa0;: la même chose sur une ligne de noms et une ligne de valeurs, après la date, l’heure et les réglages&#xa0;; des copies collées sous un même en-tête forment un seul tableau.
+Outils &gt; Préparer à partir d’un réactif… (Ctrl+R)&#xa0;: ce qu’il faut peser ou pipeter du réactif tel qu’il est dans le flacon.
+Outils &gt; Afficher le détail des calculs (F2)&#xa0;: le calcul du dernier appui sur Calculer, ligne par ligne, pour le vérifier à la main.
+Outils &gt; Dilution… (Ctrl+D)&#xa0;: C1·V1 = C2·V2, sur trois pages&#xa0;: «&#xa0;Une étape&#xa0;», «&#xa0;Série&#xa0;» et «&#xa0;Mélange&#xa0;».
+Un solvant absent de la liste&#xa0;: choisir «&#xa0;--custom--&#xa0;» dans la liste des solvants, puis saisir la formule du solvant et sa masse volumique.</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; computes the concentration of aqueous and other solutions. The quantity of the solute may be given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Titrella&#xa0;» calcule la concentration de solutions aqueuses ou autres. La quantité de soluté peut être donnée sous forme de concentration molaire, de quantité de matière, de masse ou de volume (pour un volume, la masse volumique du soluté est aussi nécessaire). Le programme en déduit les masses molaires, les quantités de matière et la fraction molaire, la concentration massique en g/L, la concentration molaire, la molalité, la normalité des acides et des bases, ainsi que plusieurs pourcentages. Attention&#xa0;: la vraisemblance chimique des données n’est pas vérifiée. Ni la solubilité ni la quantité maximale de soluté pouvant se dissoudre ne sont prises en compte&#xa0;; des données absurdes (par exemple un sel d’argent, à peine soluble dans l’eau, ou 2 kg de NaCl dans 100 ml d’eau) donnent donc des résultats absurdes.</translation>
     </message>
     <message>
         <source>Menu item &quot;File&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu «&#xa0;Fichier&#xa0;».
+=================</translation>
     </message>
     <message>
         <source>Exit.
 -----
 Exit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter.
+--------
+Quitter l’application.</translation>
     </message>
     <message>
         <source>Menu item &quot;Options&quot;.
 ====================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu «&#xa0;Options&#xa0;».
+=================</translation>
     </message>
     <message>
         <source>Solvents list ...
 -----------------
 You can choose what solvents are displayed in the Solvents combobox: &quot;Short list&quot; (default) = 10 common solvents, &quot;Long list&quot; = 28 solvents (this is just for user convenience).
 If &quot;Use formulas&quot; is checked, the combobox items will be the solvents&apos; formulas rather then their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des solvants...
+---------------------
+Vous pouvez choisir les solvants affichés dans la liste déroulante des solvants&#xa0;: «&#xa0;Liste courte&#xa0;» (par défaut) = 10 solvants courants, «&#xa0;Liste longue&#xa0;» = 28 solvants (simple question de commodité).
+Si «&#xa0;Utiliser les formules&#xa0;» est coché, la liste déroulante affiche les formules des solvants plutôt que leurs noms.</translation>
     </message>
     <message>
         <source>Atomic mass values ...
 ----------------------
 Allows you to choose the precision of the elements&apos; atomic mass. Possible values are 0 to 5 decimal digits. Default = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs des masses atomiques...
+-------------------------------
+Permet de choisir la précision des masses atomiques des éléments. Valeurs possibles&#xa0;: de 0 à 5 décimales. Par défaut = 2.</translation>
     </message>
     <message>
         <source>Density values ...
 ------------------
 Allows you to choose the precision of the solvents&apos; density. Possible values are 2 to 4 decimal digits. Default = 2.
 If &quot;H2O density = 1 g/ml&quot; is checked, this water density is used independently of the density precision setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de masse volumique...
+-----------------------------
+Permet de choisir la précision des masses volumiques des solvants. Valeurs possibles&#xa0;: de 2 à 4 décimales. Par défaut = 2.
+Si «&#xa0;Masse volumique de H2O = 1 g/ml&#xa0;» est coché, cette masse volumique de l’eau est utilisée quelle que soit la précision choisie pour les masses volumiques. Sinon, la valeur 0,998 est utilisée. Par défaut = 1 g/ml.</translation>
     </message>
     <message>
         <source>Calculation values ...
 ----------------------
 Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are 2 to 3. Default = 3.
 If &quot;m/v% in mg/ml&quot; is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent (standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard for clinical solutions). Default = g/dl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de calcul...
+--------------------
+Permet de choisir la précision des résultats de calcul (tels qu’affichés dans la fenêtre). Valeurs possibles&#xa0;: 2 ou 3. Par défaut = 3.
+Si «&#xa0;m/v% en mg/100ml&#xa0;» est coché, le pourcentage masse/volume est exprimé en mg de soluté pour 100ml de solvant (usage courant pour les concentrations sanguines)&#xa0;; sinon, il est exprimé en g de soluté pour 100 ml de solvant (usage courant pour les solutés cliniques). Par défaut = g/dl.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu «&#xa0;Aide&#xa0;».
+==============</translation>
     </message>
     <message>
         <source>Help.
 -----
 Display of application usage help (this text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide.
+-----
+Affichage de l’aide à l’utilisation de l’application (ce texte).</translation>
     </message>
     <message>
         <source>About.
 ------
 Display of application author, version and date-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos.
+---------
+Affichage de l’auteur, de la version et de la date de rédaction de l’application.</translation>
     </message>
     <message>
         <source>Using the &quot;Titrella&quot; application.
 =================================</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation de l’application «&#xa0;Titrella&#xa0;».
+==========================================</translation>
     </message>
     <message>
         <source>The user has to enter the solute&apos;s formula and quantity, to select a solvent (from the list) and enter its volume. The calculations are done (and the results displayed) by pushing the &quot;Compute&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’utilisateur saisit la formule et la quantité du soluté, choisit un solvant (dans la liste) et saisit son volume. Les calculs sont effectués (et les résultats affichés) en appuyant sur le bouton «&#xa0;Calculer&#xa0;».</translation>
     </message>
     <message>
         <source>Input of the solute data.
@@ -1363,25 +1390,38 @@ The solute quantity may be entered as molarity (number of moles in a solution vo
   - organic acids: must end with COOH, or (COOH)i;
                    there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: HOOCCOOH.
 Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie des données du soluté.
+-----------------------------
+La quantité de soluté peut être saisie comme concentration molaire (nombre de moles dans 1 L de solution), comme quantité de matière (moles ou millimoles dans le volume réel de la solution), comme masse (mg, g ou kg) ou comme volume (ml, cl, dl, L). Dans ce dernier cas, la saisie de la masse volumique du soluté est obligatoire. La nature du soluté permet de distinguer les acides minéraux, les bases minérales et les acides organiques des substances «&#xa0;ordinaires&#xa0;». Ce choix ne change qu’une chose&#xa0;: pour ces substances «&#xa0;particulières&#xa0;», la normalité est calculée, à condition que l’application reconnaisse le groupe acide ou basique dans la molécule. Les formules doivent avoir la forme suivante&#xa0;:
+  - acides minéraux&#xa0;: commencent par H ou Hi (i étant un entier).
+  - bases minérales&#xa0;: se terminent par OH ou (OH)i.
+  - acides organiques&#xa0;: se terminent par COOH ou (COOH)i&#xa0;;
+                   un groupe carboxyle (écrit à l’envers) peut aussi se trouver à l’extrémité gauche de la molécule&#xa0;; ex.&#xa0;: HOOCCOOH.
+Dans la version actuelle du programme, la normalité n’est calculée ni pour les bases organiques, ni pour les sels.</translation>
     </message>
     <message>
         <source>Input of the solvent data.
 --------------------------
 If the solvent is not in the list, or if the density value automatically filled-in differs from your value for this solvent, choose &quot;custom solvent&quot; and enter a density in the corresponding edit field. The solvent quantity is always given in L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie des données du solvant.
+------------------------------
+Si le solvant ne figure pas dans la liste, ou si la masse volumique remplie automatiquement diffère de votre valeur pour ce solvant, choisir «&#xa0;--custom--&#xa0;» (solvant personnalisé) et saisir une masse volumique dans le champ correspondant. La quantité de solvant est toujours donnée en L.</translation>
     </message>
     <message>
         <source>Examples:
 =========</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples&#xa0;:
+==========</translation>
     </message>
     <message>
         <source>Quantities and concentrations:
 How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution&apos;s concentration?
 Input:  Formula = NaCl; &quot;Quantity is&quot; = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.
 Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantités et concentrations&#xa0;:
+Combien de mol et combien de g de sel de cuisine contiennent 250ml d’une solution à 5.3M&#xa0;? Quelle est la concentration massique de cette solution&#xa0;?
+Saisie: Formule = NaCl&#xa0;; «&#xa0;Quantité donnée en&#xa0;» = concentration molaire&#xa0;; Concentration molaire = 5.3 M&#xa0;; Volume de solvant = 0.25 L.
+Calcul: Quantité de matière (soluté) = 1.325 mol&#xa0;; Masse (soluté) = 77,433 g&#xa0;; Concentration massique = 309,732 g/L.</translation>
     </message>
     <message>
         <source>Molarity and molality:
@@ -1389,14 +1429,21 @@ What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of
 Input:  Formula = I2; &quot;Quantity is&quot; = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane (selected from list);
         Solvent volume = 1 L.
 Result: Molarity = 1.995 M; Molality = 1.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire et molalité&#xa0;:
+Quelles sont la concentration molaire et la molalité de 506.25 g de diiode dissous dans 1 L de dichlorométhane&#xa0;?
+Saisie: Formule = I2&#xa0;; «&#xa0;Quantité donnée en&#xa0;» = masse (pesée)&#xa0;; Masse = 506.25 g&#xa0;; Nom du solvant = dichlorométhane (choisi dans la liste)&#xa0;;
+        Volume de solvant = 1 L.
+Calcul: Concentration molaire = 1.995 M&#xa0;; Molalité = 1.5.</translation>
     </message>
     <message>
         <source>Normality:
 What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?
 Input:  Characteristic = mineral acid; Formula = H3PO4; &quot;Quantity is&quot; = mass (weight); Mass = 24.5 g; Solvent volume = 0.5 L.
 Result: Molarity = 0,5 M; Normality = 1.5 N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité&#xa0;:
+Quelles sont la concentration molaire et la normalité de 24.5 g d’acide phosphorique dissous dans 0.5 L d’eau&#xa0;?
+Saisie: Nature = acide minéral&#xa0;; Formule = H3PO4&#xa0;; «&#xa0;Quantité donnée en&#xa0;» = masse (pesée)&#xa0;; Masse = 24.5 g&#xa0;; Volume de solvant = 0.5 L.
+Calcul: Concentration molaire = 0,5 M&#xa0;; Normalité = 1.5 N.</translation>
     </message>
     <message>
         <source>Solute volumes:
@@ -1404,278 +1451,282 @@ What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcoh
 Input:  Formula = CH3CH2OH; Solute density = 0.789; &quot;Quantity is&quot; = volume; Solute volume = 90 ml (750 × 0,12);
         Solvent volume = 0,66 L (750 - 90 ml).
 Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes de soluté&#xa0;:
+Quelle est la fraction molaire de l’éthanol dans une bouteille de 750 ml d’un vin à 12% d’alcool (masse volumique de l’éthanol = 0.789)&#xa0;?
+Saisie: Formule = CH3CH2OH&#xa0;; Masse volumique du soluté = 0.789&#xa0;; «&#xa0;Quantité donnée en&#xa0;» = volume&#xa0;; Volume de soluté = 90 ml (750 × 0,12)&#xa0;;
+        Volume de solvant = 0,66 L (750 - 90 ml).
+Calcul: Quantité de matière (soluté) = 1,541 mole&#xa0;; Quantité de matière (solvant) = 36.626 mole&#xa0;; Fraction molaire = 0.04.</translation>
     </message>
 </context>
 <context>
     <name>TfPrepare</name>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished">Préparation</translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>&amp;Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réactif</translation>
     </message>
     <message>
         <source>Reagent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du réactif</translation>
     </message>
     <message>
         <source>F&amp;orm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forme</translation>
     </message>
     <message>
         <source>Reagent form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme du réactif</translation>
     </message>
     <message>
         <source>P&amp;urity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pureté</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished">Pureté</translation>
+        <translation>Pureté</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse &amp;volumique</translation>
     </message>
     <message>
         <source>Density of the reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du réactif</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished">g/ml</translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Mass &amp;fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraction &amp;massique</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished">Fraction massique</translation>
+        <translation>Fraction massique</translation>
     </message>
     <message>
         <source>% w/w</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/w</translation>
     </message>
     <message>
         <source>&amp;Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration sou&amp;haitée</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished">Concentration souhaitée</translation>
+        <translation>Concentration souhaitée</translation>
     </message>
     <message>
         <source>Concentration wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la concentration souhaitée</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume fi&amp;nal</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volume final</translation>
+        <translation>Volume final</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité du volume final</translation>
     </message>
     <message>
         <source>Molecular &amp;weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse mol&amp;aire (réactif)</translation>
     </message>
     <message>
         <source>Molecular weight of the reagent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire du réactif (résultat)</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Molecular weight (solu&amp;te)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (&amp;soluté)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Masse molaire du soluté (résultat)</translation>
+        <translation>Masse molaire du soluté (résultat)</translation>
     </message>
     <message>
         <source>Amou&amp;nt of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantité de matière de soluté</translation>
     </message>
     <message>
         <source>Amount of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière de soluté (résultat)</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Rea&amp;gent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réac&amp;tif</translation>
     </message>
     <message>
         <source>Reagent molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration molaire du réactif (résultat)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished">M</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Mea&amp;sure</source>
-        <translation type="unfinished"></translation>
+        <translation>À pré&amp;lever</translation>
     </message>
     <message>
         <source>Measure (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever (résultat)</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished">g</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Water it &amp;brings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau app&amp;ortée</translation>
     </message>
     <message>
         <source>Water it brings (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée (résultat)</translation>
     </message>
     <message>
         <source>Co&amp;mpute</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;uler</translation>
     </message>
     <message>
         <source>Compute what to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la quantité à prélever</translation>
     </message>
     <message>
         <source>St&amp;eps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;de opératoire</translation>
     </message>
     <message>
         <source>Steps and notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode opératoire et remarques</translation>
     </message>
     <message>
         <source>&amp;Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;éellement prélevé</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished">Réellement prélevé</translation>
+        <translation>Réellement prélevé</translation>
     </message>
     <message>
         <source>Concentration obta&amp;ined</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration o&amp;btenue</translation>
     </message>
     <message>
         <source>Concentration obtained (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration obtenue (résultat)</translation>
     </message>
     <message>
         <source>Or ma&amp;ke up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou compléter &amp;jusqu’à</translation>
     </message>
     <message>
         <source>Or make up to (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou compléter jusqu’à (résultat)</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished">ml</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>Print the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la fiche de préparation</translation>
     </message>
     <message>
         <source>Cop&amp;y sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier la fiche</translation>
     </message>
     <message>
         <source>Copy the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la fiche de préparation</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">Fe&amp;rmer</translation>
+        <translation>F&amp;ermer</translation>
     </message>
     <message>
         <source>Close the prepare window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la fenêtre de préparation</translation>
     </message>
     <message>
         <source>The formula as on the bottle, with its water of crystallisation: CuSO4·5H2O, CuSO4.5H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>La formule telle qu’elle figure sur le flacon, avec son eau de cristallisation&#xa0;: CuSO4·5H2O, CuSO4.5H2O ou CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Measure: the mass to weigh or the volume to pipette of the reagent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>À prélever&#xa0;: la masse à peser ou le volume à pipeter du réactif tel quel</translation>
     </message>
     <message>
         <source>Water it brings: the water of crystallisation, or the water of the solution taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau apportée&#xa0;: l’eau de cristallisation, ou l’eau de la solution prélevée</translation>
     </message>
     <message>
         <source>The amount really weighed or pipetted, in the unit of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité réellement pesée ou pipetée, dans l’unité de « À prélever »</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished">mM</translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished">g/L</translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished">mg/L</translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>% w/v</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/v</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished">µl</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
@@ -2122,89 +2173,91 @@ Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole f
     </message>
     <message>
         <source>&amp;Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>Na&amp;ture</translation>
     </message>
     <message>
         <source>&amp;Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantité donnée en</translation>
     </message>
     <message>
         <source>&amp;Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration &amp;molaire</translation>
     </message>
     <message>
         <source>N&amp;ame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <source>Co&amp;ncentration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concentration massique</translation>
     </message>
     <message>
         <source>Formul&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>Fo&amp;rmule</translation>
     </message>
     <message>
         <source>&amp;Prepare from a reagent…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préparer à partir d’un réactif…</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Copy results as one &amp;row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les résultats sur une &amp;ligne</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de matière</translation>
     </message>
     <message>
         <source>Mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (pesée)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (solvant)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Masse molaire (soluté)</translation>
+        <translation>Masse molaire (soluté)</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>sans unité</translation>
     </message>
     <message>
         <source>About &quot;Titrella&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de «&#xa0;Titrella&#xa0;»</translation>
     </message>
     <message>
         <source>Chemistry: Solution concentrations.
 
 Version %1, written by the Titrella developers in 2026.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chimie&#xa0;: concentrations des solutions.
+
+Version %1, écrite par les développeurs de Titrella en 2026.</translation>
     </message>
 </context>
 <context>
@@ -2230,367 +2283,367 @@ Version %1, written by the Titrella developers in 2026.</source>
     <name>Working</name>
     <message>
         <source>Last Compute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier calcul&#xa0;: %1</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished">Données</translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Compute stopped before writing any result</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul s’est arrêté avant d’écrire le moindre résultat</translation>
     </message>
     <message>
         <source>Solvent: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de formule</translation>
     </message>
     <message>
         <source>Molecular weights, from atomic masses rounded to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masses molaires, à partir des masses atomiques arrondies à %1</translation>
     </message>
     <message>
         <source>Solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Solvant</translation>
     </message>
     <message>
         <source>Solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluté</translation>
     </message>
     <message>
         <source>Results, in the window&apos;s order</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats, dans l’ordre de la fenêtre</translation>
     </message>
     <message>
         <source>%1: no value: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: pas de valeur&#xa0;: %2</translation>
     </message>
     <message>
         <source>no solute</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de soluté</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 dans %2 {1 ?}</translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message>
         <source>no solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de solvant</translation>
     </message>
     <message>
         <source>Solute formula: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté&#xa0;: vide</translation>
     </message>
     <message>
         <source>Solute formula: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Solute density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du soluté&#xa0;:</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Solvent density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique du solvant&#xa0;:</translation>
     </message>
     <message>
         <source>Solvent volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de solvant&#xa0;:</translation>
     </message>
     <message>
         <source>Compute stopped here, before writing any result, and the error report showed the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul s’est arrêté ici, avant d’écrire le moindre résultat, et le rapport d’erreur a affiché le message</translation>
     </message>
     <message>
         <source>No result field was written: every result keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun champ de résultat n’a été écrit&#xa0;: chaque résultat garde sa valeur précédente</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vide</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 n’est pas supérieur à 0</translation>
     </message>
     <message>
         <source>Compute stopped at a number it could not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul s’est arrêté sur un nombre illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Compute stopped here with the message &quot;%1&quot; and put the cursor in that field</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calcul s’est arrêté ici avec le message «&#xa0;%1&#xa0;» et a placé le curseur dans ce champ</translation>
     </message>
     <message>
         <source>Conversions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversions&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2, so the molecular weight is %3 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2, la masse molaire vaut donc %3 g/mol</translation>
     </message>
     <message>
         <source>no element counted</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun élément compté</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de valeur</translation>
     </message>
     <message>
         <source>Composition of %1 by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition massique de %1</translation>
     </message>
     <message>
         <source>no value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de valeur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here with the message &quot;%2&quot;; a formula holds only letters, digits, ( ) and [ ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté %1&#xa0;: le calcul s’est arrêté ici avec le message «&#xa0;%2&#xa0;»&#xa0;; une formule ne contient que des lettres, des chiffres, ( ) et [ ]</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule du soluté %1&#xa0;: le calcul s’est arrêté ici car %2&#xa0;; il a effacé la normalité et l’a désactivée</translation>
     </message>
     <message>
         <source>Written by this press: %1; every other result field keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par ce calcul&#xa0;: %1&#xa0;; tous les autres champs de résultat gardent leur valeur précédente</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse molaire du soluté n’a pas de valeur</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse molaire du soluté vaut 0</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse molaire du soluté vaut 0 car %1</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse molaire du solvant n’a pas de valeur</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse molaire du solvant vaut 0</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse molaire du solvant vaut 0 car %1</translation>
     </message>
     <message>
         <source>the quantity is not a volume</source>
-        <translation type="unfinished"></translation>
+        <translation>la quantité n’est pas un volume</translation>
     </message>
     <message>
         <source>the characteristic is none; only acids and bases have a normality</source>
-        <translation type="unfinished"></translation>
+        <translation>la nature est «&#xa0;aucune&#xa0;»&#xa0;; seuls les acides et les bases ont une normalité</translation>
     </message>
     <message>
         <source>no %1 group is recognised in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun groupe (%1) n’est reconnu dans %2</translation>
     </message>
     <message>
         <source>the solvent mass is 0 g after rounding to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la masse de solvant vaut 0 g après arrondi à %1</translation>
     </message>
     <message>
         <source>the numbers on the way are too large or too small for one</source>
-        <translation type="unfinished"></translation>
+        <translation>les nombres intermédiaires sont trop grands ou trop petits pour cela</translation>
     </message>
     <message>
         <source>Messages of this press</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages de ce calcul</translation>
     </message>
     <message>
         <source>Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume percentage takes solute and solvent volume together); the solvent mass is rounded in g to %1 before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothèses&#xa0;: le volume de solvant tient lieu de volume de la solution&#xa0;; les volumes s’additionnent (le pourcentage volumique prend ensemble les volumes de soluté et de solvant)&#xa0;; la masse de solvant est arrondie en g à %1 avant d’être utilisée</translation>
     </message>
     <message>
         <source>Press Compute to see here how each result comes about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Calculer pour voir ici comment chaque résultat est obtenu.</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse molaire (solvant)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Masse molaire (soluté)</translation>
+        <translation>Masse molaire (soluté)</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished">Masse (solvant)</translation>
+        <translation>Masse (solvant)</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished">Masse (soluté)</translation>
+        <translation>Masse (soluté)</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished">Quantité de matière (soluté)</translation>
+        <translation>Quantité de matière (soluté)</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished">Quantité de matière (solvant)</translation>
+        <translation>Quantité de matière (solvant)</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished">Concentration molaire</translation>
+        <translation>Concentration molaire</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished">Molalité</translation>
+        <translation>Molalité</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration massique</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished">Fraction molaire</translation>
+        <translation>Fraction molaire</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished">Pourcentage molaire</translation>
+        <translation>Pourcentage molaire</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished">Pourcentage massique</translation>
+        <translation>Pourcentage massique</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished">Pourcentage volumique</translation>
+        <translation>Pourcentage volumique</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished">Pourcentage masse/volume</translation>
+        <translation>Pourcentage masse/volume</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalité</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">concentration molaire</translation>
+        <translation>concentration molaire</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">quantité de matière</translation>
+        <translation>quantité de matière</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">masse (pesée)</translation>
+        <translation>masse (pesée)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">volume</translation>
+        <translation>volume</translation>
     </message>
     <message>
         <source>whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>nombres entiers</translation>
     </message>
     <message>
         <source>%1 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 décimales</translation>
     </message>
     <message>
         <source>%1 (shown as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (affiché&#xa0;: %2)</translation>
     </message>
     <message>
         <source>%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masse de solvant / masse molaire du solvant = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / (amount of solute + amount of solvent) = %2 mol / (%2 mol + %3 mol) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantité de matière de soluté / (quantité de matière de soluté + quantité de matière de solvant) = %2 mol / (%2 mol + %3 mol) = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / mass of solvent = %2 mol / %3 kg = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantité de matière de soluté / masse de solvant = %2 mol / %3 kg = %4</translation>
     </message>
     <message>
         <source>%1 = %2 groups × molarity = %3 × %4 M = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = nombre de groupes (%2) × concentration molaire = %3 × %4 M = %5</translation>
     </message>
     <message>
         <source>%1 = 100 × mole fraction = 100 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = 100 × fraction molaire = 100 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 = mass of solute / (mass of solute + mass of solvent) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masse de soluté / (masse de soluté + masse de solvant) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = solute volume / (solute volume + solvent volume) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = volume de soluté / (volume de soluté + volume de solvant) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = mg of solute per 100 ml of solution = concentration × 100 = %2 g/L × 100 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = mg de soluté pour 100 ml de solution = concentration massique × 100 = %2 g/L × 100 = %3</translation>
     </message>
     <message>
         <source>%1 = g of solute per 100 ml of solution = concentration / 10 = %2 g/L / 10 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = g de soluté pour 100 ml de solution = concentration massique / 10 = %2 g/L / 10 = %3</translation>
     </message>
     <message>
         <source>%1 = molarity × solution volume = %2 M × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = concentration molaire × volume de la solution = %2 M × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = the amount given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = la quantité de matière donnée = %2</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masse de soluté / masse molaire du soluté = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the mass given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = la masse donnée = %2</translation>
     </message>
     <message>
         <source>%1 = solute volume × solute density = %2 ml × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = volume de soluté × masse volumique du soluté = %2 ml × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantité de matière de soluté × masse molaire du soluté = %2 mol × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = density × volume = %2 × %3 ml = %4, rounded to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masse volumique × volume = %2 × %3 ml = %4, arrondi à %5</translation>
     </message>
     <message>
         <source>%1 = molarity × molecular weight of solute = %2 M × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = concentration molaire × masse molaire du soluté = %2 M × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the molarity given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = la concentration molaire donnée = %2</translation>
     </message>
     <message>
         <source>%1 = amount of solute / solution volume = %2 mol / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = quantité de matière de soluté / volume de la solution = %2 mol / %3 = %4</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masse de soluté / masse molaire du soluté / volume de la solution = %2 g / %3 g/mol / %4 = %5</translation>
     </message>
     <message>
         <source>solute</source>
