@@ -2647,11 +2647,11 @@ Version %1, écrite par les développeurs de Titrella en 2026.</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished">soluté</translation>
+        <translation>soluté</translation>
     </message>
     <message>
         <source>solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>solvant</translation>
     </message>
 </context>
 </TS>
