@@ -106,6 +106,9 @@ void TfDilution::styleOnePage()
     }
     for (QComboBox *units : m_unitLists)
         units->setFixedWidth(unitWidth);
+    // The same for the Solve for list, whose entries a translation writes longer.
+    ui->cobDilutionSolveFor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->cobDilutionSolveFor->setMinimumWidth(ui->cobDilutionSolveFor->sizeHint().width());
     ui->btDilutionCompute->setMinimumWidth(numberWidth);
     ui->btDilutionClose->setMinimumWidth(numberWidth);
     ui->btDilutionClose->setAutoDefault(true);
