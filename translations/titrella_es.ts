@@ -5,406 +5,406 @@
     <name>Compute</name>
     <message>
         <source>Invalid mineral acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ácido mineral no válido!</translation>
     </message>
     <message>
         <source>Invalid organic acid!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ácido orgánico no válido!</translation>
     </message>
     <message>
         <source>Invalid mineral base!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Base mineral no válida!</translation>
     </message>
     <message>
         <source>Invalid %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡%1 no válido!</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Error en los datos</translation>
+        <translation>Error en los datos</translation>
     </message>
     <message>
         <source>You must enter a solute!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe introducir un soluto!</translation>
     </message>
     <message>
         <source>Missing or invalid solute density!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la densidad del soluto o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid solute quantity!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la cantidad de soluto o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent density!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la densidad del disolvente o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid solvent volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el volumen del disolvente o no es válido!</translation>
     </message>
     <message>
         <source>Molecule error</source>
-        <translation type="unfinished">Error en la molécula</translation>
+        <translation>Error en la molécula</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter no válido: %1</translation>
     </message>
 </context>
 <context>
     <name>Copy</name>
     <message>
         <source>Molecular weight of the solvent (result)</source>
-        <translation type="unfinished">Masa molar del disolvente (resultado)</translation>
+        <translation>Masa molar del disolvente (resultado)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Masa molar del soluto (resultado)</translation>
+        <translation>Masa molar del soluto (resultado)</translation>
     </message>
     <message>
         <source>Mass of solvent (result)</source>
-        <translation type="unfinished">Masa de disolvente (resultado)</translation>
+        <translation>Masa de disolvente (resultado)</translation>
     </message>
     <message>
         <source>Mass of solute (result)</source>
-        <translation type="unfinished">Masa de soluto (resultado)</translation>
+        <translation>Masa de soluto (resultado)</translation>
     </message>
     <message>
         <source>Quantity of solute (result)</source>
-        <translation type="unfinished">Cantidad de soluto (resultado)</translation>
+        <translation>Cantidad de soluto (resultado)</translation>
     </message>
     <message>
         <source>Quantity of solvent (result)</source>
-        <translation type="unfinished">Cantidad de disolvente (resultado)</translation>
+        <translation>Cantidad de disolvente (resultado)</translation>
     </message>
     <message>
         <source>Molarity (result)</source>
-        <translation type="unfinished">Molaridad (resultado)</translation>
+        <translation>Molaridad (resultado)</translation>
     </message>
     <message>
         <source>Molality (result)</source>
-        <translation type="unfinished">Molalidad (resultado)</translation>
+        <translation>Molalidad (resultado)</translation>
     </message>
     <message>
         <source>Concentration (result)</source>
-        <translation type="unfinished">Concentración (resultado)</translation>
+        <translation>Concentración (resultado)</translation>
     </message>
     <message>
         <source>Mole fraction of the solute (result)</source>
-        <translation type="unfinished">Fracción molar del soluto (resultado)</translation>
+        <translation>Fracción molar del soluto (resultado)</translation>
     </message>
     <message>
         <source>Mole percentage (result)</source>
-        <translation type="unfinished">Porcentaje molar (resultado)</translation>
+        <translation>Porcentaje molar (resultado)</translation>
     </message>
     <message>
         <source>Mass percentage (result)</source>
-        <translation type="unfinished">Porcentaje en masa (resultado)</translation>
+        <translation>Porcentaje en masa (resultado)</translation>
     </message>
     <message>
         <source>Volume percentage (result)</source>
-        <translation type="unfinished">Porcentaje en volumen (resultado)</translation>
+        <translation>Porcentaje en volumen (resultado)</translation>
     </message>
     <message>
         <source>Mass-volume percentage (result)</source>
-        <translation type="unfinished">Porcentaje masa/volumen (resultado)</translation>
+        <translation>Porcentaje masa/volumen (resultado)</translation>
     </message>
     <message>
         <source>Normality (result)</source>
-        <translation type="unfinished">Normalidad (resultado)</translation>
+        <translation>Normalidad (resultado)</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">molaridad</translation>
+        <translation>molaridad</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">cantidad en moles</translation>
+        <translation>cantidad en moles</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">masa (peso)</translation>
+        <translation>masa (peso)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">volumen</translation>
+        <translation>volumen</translation>
     </message>
     <message>
         <source>Solute characteristic</source>
-        <translation type="unfinished">Característica del soluto</translation>
+        <translation>Característica del soluto</translation>
     </message>
     <message>
         <source>Solute formula</source>
-        <translation type="unfinished">Fórmula del soluto</translation>
+        <translation>Fórmula del soluto</translation>
     </message>
     <message>
         <source>Solute density</source>
-        <translation type="unfinished">Densidad del soluto</translation>
+        <translation>Densidad del soluto</translation>
     </message>
     <message>
         <source>Solute quantity is</source>
-        <translation type="unfinished">Cantidad de soluto dada como</translation>
+        <translation>Cantidad de soluto dada como</translation>
     </message>
     <message>
         <source>Solute quantity</source>
-        <translation type="unfinished">Cantidad de soluto</translation>
+        <translation>Cantidad de soluto</translation>
     </message>
     <message>
         <source>Solvent name</source>
-        <translation type="unfinished">Nombre del disolvente</translation>
+        <translation>Nombre del disolvente</translation>
     </message>
     <message>
         <source>Solvent formula</source>
-        <translation type="unfinished">Fórmula del disolvente</translation>
+        <translation>Fórmula del disolvente</translation>
     </message>
     <message>
         <source>Solvent density</source>
-        <translation type="unfinished">Densidad del disolvente</translation>
+        <translation>Densidad del disolvente</translation>
     </message>
     <message>
         <source>Solvent volume</source>
-        <translation type="unfinished">Volumen del disolvente</translation>
+        <translation>Volumen del disolvente</translation>
     </message>
     <message>
         <source>custom solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>disolvente personalizado</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 en %2 {1 ?}</translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>(out of date)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no actualizado)</translation>
     </message>
     <message>
         <source>out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>no actualizado</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Atomic-mass decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales de masas atómicas</translation>
     </message>
     <message>
         <source>Density decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimales de densidad</translation>
     </message>
     <message>
         <source>H₂O density = 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del H₂O = 1</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>unit</source>
-        <translation type="unfinished"></translation>
+        <translation>unidad</translation>
     </message>
     <message>
         <source>Out of date</source>
-        <translation type="unfinished"></translation>
+        <translation>No actualizado</translation>
     </message>
 </context>
 <context>
     <name>Dilution</name>
     <message>
         <source>Missing or invalid stock molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la molaridad de la solución madre o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid stock volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el volumen de la solución madre o no es válido!</translation>
     </message>
     <message>
         <source>Missing or invalid final molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta la molaridad final o no es válida!</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el volumen final o no es válido!</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad de la solución madre</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la solución madre</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad final</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volumen final</translation>
+        <translation>Volumen final</translation>
     </message>
     <message>
         <source>stock molarity</source>
-        <translation type="unfinished">molaridad de la solución madre</translation>
+        <translation>molaridad de la solución madre</translation>
     </message>
     <message>
         <source>stock volume</source>
-        <translation type="unfinished">volumen de la solución madre</translation>
+        <translation>volumen de la solución madre</translation>
     </message>
     <message>
         <source>final molarity</source>
-        <translation type="unfinished">molaridad final</translation>
+        <translation>molaridad final</translation>
     </message>
     <message>
         <source>final volume</source>
-        <translation type="unfinished">volumen final</translation>
+        <translation>volumen final</translation>
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Error en los datos</translation>
+        <translation>Error en los datos</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">¡El resultado está fuera de rango!</translation>
+        <translation>¡El resultado está fuera de rango!</translation>
     </message>
     <message>
         <source>A dilution cannot raise the molarity!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Una dilución no puede aumentar la molaridad!</translation>
     </message>
     <message>
         <source>The stock volume of %1 is below 0.5 µl and cannot be pipetted; dilute in steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>El volumen de solución madre, %1, es inferior a 0.5 µl y no se puede pipetear; diluya en varios pasos.</translation>
     </message>
     <message>
         <source>The solvent to add, %1, is below 0.5 µl and cannot be pipetted; make a larger volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disolvente a añadir, %1, es inferior a 0.5 µl y no se puede pipetear; prepare un volumen mayor.</translation>
     </message>
     <message>
         <source>Dilution</source>
-        <translation type="unfinished">Dilución</translation>
+        <translation>Dilución</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Incógnita</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (resultado)</translation>
     </message>
     <message>
         <source>Solvent to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolvente a añadir</translation>
     </message>
     <message>
         <source>Dilution factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de dilución</translation>
     </message>
     <message>
         <source>Not computed: %1</source>
-        <translation type="unfinished">No calculado: %1</translation>
+        <translation>No calculado: %1</translation>
     </message>
     <message>
         <source>Stock volume = final molarity × final volume / stock molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la solución madre = molaridad final × volumen final / molaridad de la solución madre = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final volume = stock molarity × stock volume / final molarity = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen final = molaridad de la solución madre × volumen de la solución madre / molaridad final = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Final molarity = stock molarity × stock volume / final volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad final = molaridad de la solución madre × volumen de la solución madre / volumen final = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Stock molarity = final molarity × final volume / stock volume = %1 × %2 / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad de la solución madre = molaridad final × volumen final / volumen de la solución madre = %1 × %2 / %3 = %4</translation>
     </message>
     <message>
         <source>Solvent to add = final volume − stock volume = %1 − %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolvente a añadir = volumen final − volumen de la solución madre = %1 − %2 = %3</translation>
     </message>
     <message>
         <source>Dilution factor = stock molarity / final molarity = %1 / %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de dilución = molaridad de la solución madre / molaridad final = %1 / %2 = %3</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Go on, or end the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar o cerrar el programa?</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>End program</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el programa</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
         <source>Disk read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del disco</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid integer</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número entero válido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número decimal válido</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Invalid data</source>
-        <translation type="unfinished">Datos no válidos</translation>
+        <translation>Datos no válidos</translation>
     </message>
     <message>
         <source>Molecule&apos;s chemical formula contains invalid atom %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La fórmula química de la molécula contiene el átomo no válido %1!</translation>
     </message>
     <message>
         <source>the %1 formula is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la fórmula del %1 está vacía</translation>
     </message>
     <message>
         <source>%1 is not a valid formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una fórmula válida</translation>
     </message>
     <message>
         <source>%1 holds no element</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún elemento</translation>
     </message>
     <message>
         <source>%1 is not in the element table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en la tabla de elementos</translation>
     </message>
     <message>
         <source>Invalid molecule formula!</source>
-        <translation type="unfinished">¡Fórmula molecular no válida!</translation>
+        <translation>¡Fórmula molecular no válida!</translation>
     </message>
 </context>
 <context>
@@ -447,63 +447,63 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Error en los datos</translation>
+        <translation>Error en los datos</translation>
     </message>
     <message>
         <source>The result is out of range!</source>
-        <translation type="unfinished">¡El resultado está fuera de rango!</translation>
+        <translation>¡El resultado está fuera de rango!</translation>
     </message>
     <message>
         <source>Put %1 of water into the vessel and keep %2 for rinsing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponga %1 de agua en el recipiente y reserve %2 para enjuagar.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 stock of row %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada %1 de la solución madre %2 de la fila %3.</translation>
     </message>
     <message>
         <source>Add %1 of the %2 %3 stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada %1 de la solución madre de %3 %2.</translation>
     </message>
     <message>
         <source>Make up to %1 with water, rinsing with the water kept, and mix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrase a %1 con agua, enjuagando con el agua reservada, y mezcle.</translation>
     </message>
     <message>
         <source>Mix: the stocks make up the %1 without water.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcle: las soluciones madre suman los %1 sin agua.</translation>
     </message>
     <message>
         <source>Missing or invalid final volume!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el volumen final o no es válido!</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución madre</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseada</translation>
     </message>
     <message>
         <source>The stocks take more than the final volume! Together they take %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Las soluciones madre ocupan más que el volumen final! Juntas ocupan %1 de %2.</translation>
     </message>
     <message>
         <source>Row %1: %2 is below 0.5 µl and cannot be pipetted; dilute the stock first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2 es inferior a 0.5 µl y no se puede pipetear; diluya antes la solución madre.</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volumen final</translation>
+        <translation>Volumen final</translation>
     </message>
     <message>
         <source>%1 (%2 → %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 → %3)</translation>
     </message>
     <message>
         <source>Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua a añadir</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Or make up to</source>
-        <translation>O enrasar a</translation>
+        <translation>O enrasar hasta</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>You must enter a reagent!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Debe introducir un reactivo!</translation>
     </message>
     <message>
         <source>Invalid character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter no válido: %1</translation>
     </message>
 </context>
 <context>
@@ -889,57 +889,57 @@
     </message>
     <message>
         <source>Data error</source>
-        <translation type="unfinished">Error en los datos</translation>
+        <translation>Error en los datos</translation>
     </message>
     <message>
         <source>1 part + 1 part</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parte + 1 parte</translation>
     </message>
     <message>
         <source>1 part + %1 parts</source>
-        <translation type="unfinished"></translation>
+        <translation>1 parte + %1 partes</translation>
     </message>
     <message>
         <source>Tube 1 takes its transfer from the start solution; each tube is diluted once more than the one before.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tubo 1 toma su volumen a transferir de la solución inicial; cada tubo se diluye una vez más que el anterior.</translation>
     </message>
     <message>
         <source>Each tube holds %1 after its diluent and its transfer are added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tubo contiene %1 una vez añadidos su diluyente y su volumen a transferir.</translation>
     </message>
     <message>
         <source>Every tube but the last gives %1 to the next and keeps %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tubo, salvo el último, pasa %1 al siguiente y conserva %2.</translation>
     </message>
     <message>
         <source>A transfer of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a smaller dilution in more tubes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un volumen a transferir de %1 es inferior a 0.5 µl y no se puede pipetear: use tubos más grandes o una dilución menor en más tubos.</translation>
     </message>
     <message>
         <source>A diluent of %1 is below 0.5 µl and cannot be pipetted: use larger tubes or a larger dilution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un diluyente de %1 es inferior a 0.5 µl y no se puede pipetear: use tubos más grandes o una dilución mayor.</translation>
     </message>
 </context>
 <context>
     <name>TMixTable</name>
     <message>
         <source>Stock unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la solución madre</translation>
     </message>
     <message>
         <source>Wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la concentración deseada</translation>
     </message>
 </context>
 <context>
     <name>TResultEdit</name>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Calcular para actualizar.</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los resultados</translation>
     </message>
 </context>
 <context>
@@ -1022,227 +1022,227 @@
     </message>
     <message>
         <source>One step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>Ta&amp;ke from main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la ventana &amp;principal</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>&amp;Start concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración &amp;inicial</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>&amp;Dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dilución</translation>
     </message>
     <message>
         <source>T&amp;ubes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tubos</translation>
     </message>
     <message>
         <source>&amp;Volume in each tube</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen en cada tubo</translation>
     </message>
     <message>
         <source>Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tubo</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished">Volumen a transferir</translation>
+        <translation>Volumen a transferir</translation>
     </message>
     <message>
         <source>Diluent</source>
-        <translation type="unfinished">Diluyente</translation>
+        <translation>Diluyente</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished">Partes</translation>
+        <translation>Partes</translation>
     </message>
     <message>
         <source>Mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezcla</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol&amp;umen final</translation>
     </message>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Componente</translation>
     </message>
     <message>
         <source>Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>Solución madre</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseada</translation>
     </message>
     <message>
         <source>Volume to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen a añadir</translation>
     </message>
     <message>
         <source>&amp;Water to add</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;gua a añadir</translation>
     </message>
     <message>
         <source>&amp;Add row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir fila</translation>
     </message>
     <message>
         <source>&amp;Remove row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar fila</translation>
     </message>
     <message>
         <source>Start concentration unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la concentración inicial</translation>
     </message>
     <message>
         <source>Tube volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del volumen del tubo</translation>
     </message>
     <message>
         <source>Compute the series</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la serie</translation>
     </message>
     <message>
         <source>Copy all results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todos los resultados</translation>
     </message>
     <message>
         <source>Water to add: the final volume less the stocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua a añadir: el volumen final menos las soluciones madre</translation>
     </message>
     <message>
         <source>Water to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua a añadir (resultado)</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del volumen final</translation>
     </message>
     <message>
         <source>Compute the mix</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la mezcla</translation>
     </message>
     <message>
         <source>Stock molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad de la solución madre</translation>
     </message>
     <message>
         <source>Stock molarity: moles of solute per litre of the stock solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad de la solución madre: moles de soluto por litro de solución madre</translation>
     </message>
     <message>
         <source>Stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la solución madre</translation>
     </message>
     <message>
         <source>Stock volume: volume of the stock solution to take</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de la solución madre: volumen de solución madre que se toma</translation>
     </message>
     <message>
         <source>Final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad final</translation>
     </message>
     <message>
         <source>Final molarity: moles of solute per litre of the diluted solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad final: moles de soluto por litro de la solución diluida</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volumen final</translation>
+        <translation>Volumen final</translation>
     </message>
     <message>
         <source>Final volume: volume of the diluted solution, stock and solvent together</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen final: volumen de la solución diluida, solución madre y disolvente juntos</translation>
     </message>
     <message>
         <source>Solvent to add: final volume minus stock volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolvente a añadir: volumen final menos volumen de la solución madre</translation>
     </message>
     <message>
         <source>Dilution factor: stock molarity divided by final molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de dilución: molaridad de la solución madre dividida por la molaridad final</translation>
     </message>
     <message>
         <source>Solvent to add (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolvente a añadir (resultado)</translation>
     </message>
     <message>
         <source>Dilution factor (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de dilución (resultado)</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>sin unidad</translation>
     </message>
     <message>
         <source>Solve for</source>
-        <translation type="unfinished"></translation>
+        <translation>Incógnita</translation>
     </message>
     <message>
         <source>Stock molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la molaridad de la solución madre</translation>
     </message>
     <message>
         <source>Stock volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del volumen de la solución madre</translation>
     </message>
     <message>
         <source>Final molarity unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la molaridad final</translation>
     </message>
     <message>
         <source>Takes the molarity of the main window&apos;s last Compute, unrounded, while its results are up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma la molaridad del último cálculo de la ventana principal, sin redondear, mientras sus resultados estén actualizados</translation>
     </message>
     <message>
         <source>Compute the dilution</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la dilución</translation>
     </message>
     <message>
         <source>Close the dilution window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de dilución</translation>
     </message>
     <message>
         <source>%1 (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (resultado)</translation>
     </message>
     <message>
         <source>Press Compute to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Calcular para actualizar.</translation>
     </message>
 </context>
 <context>
@@ -1265,11 +1265,11 @@
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>The Edit and Tools menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Los menús Edición y Herramientas</translation>
     </message>
     <message>
         <source>Menus &quot;Edit&quot; and &quot;Tools&quot;.
@@ -1279,80 +1279,107 @@ Tools &gt; Prepare from a reagent… (Ctrl+R): what to weigh or pipette from the
 Tools &gt; Show working (F2): the calculation of the last Compute, line by line, to check by hand.
 Tools &gt; Dilution… (Ctrl+D): C1·V1 = C2·V2, on three pages: &quot;One step&quot;, &quot;Series&quot; and &quot;Mix&quot;.
 A solvent that is not listed: choose &quot;--custom--&quot; in the solvent list, then type the solvent&apos;s formula and its density.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menús &quot;Edición&quot; y &quot;Herramientas&quot;.
+Edición &gt; Copiar resultados (Ctrl+Shift+C): los datos y los resultados del último cálculo, como tabla, para pegarlos en una hoja de cálculo o en un procesador de textos.
+Edición &gt; Copiar resultados en una fila (Ctrl+Alt+C): lo mismo en una línea de nombres y una línea de valores, tras la fecha, la hora y los ajustes; las copias pegadas bajo un mismo encabezado forman una sola tabla.
+Herramientas &gt; Preparar a partir de un reactivo… (Ctrl+R): qué pesar o pipetear del reactivo del estante.
+Herramientas &gt; Mostrar cálculos (F2): el cálculo del último &quot;Calcular&quot;, línea por línea, para comprobarlo a mano.
+Herramientas &gt; Dilución… (Ctrl+D): C1·V1 = C2·V2, en tres páginas: &quot;Un paso&quot;, &quot;Serie&quot; y &quot;Mezcla&quot;.
+Un disolvente que no está en la lista: elija &quot;--custom--&quot; en la lista de disolventes y escriba la fórmula del disolvente y su densidad.</translation>
     </message>
     <message>
         <source>&quot;Titrella&quot; computes the concentration of aqueous and other solutions. The quantity of the solute may be given as a molarity, a mole quantity, a mass or a volume (for a volume, the density of the solute is needed too). From it the program computes the molecular weights, the mole quantities and the mole fraction, the concentration in g/L, the molarity, the molality, the normality for acids and bases, and several percentages. Note that the input is not checked for chemical sense: neither the solubility nor the greatest amount of solute that can dissolve is taken into account, so senseless input (for example a silver salt, which barely dissolves in water, or 2 kg of NaCl in 100 ml of water) gives senseless results.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Titrella&quot; calcula la concentración de soluciones acuosas y de otras soluciones. La cantidad de soluto puede darse como molaridad, como cantidad en moles, como masa o como volumen (para un volumen hace falta además la densidad del soluto). A partir de ella, el programa calcula las masas molares, las cantidades en moles y la fracción molar, la concentración en g/L, la molaridad, la molalidad, la normalidad de ácidos y bases, y varios porcentajes. Tenga en cuenta que no se comprueba el sentido químico de los datos: no se tienen en cuenta ni la solubilidad ni la cantidad máxima de soluto que puede disolverse, de modo que unos datos sin sentido (por ejemplo, una sal de plata, que apenas se disuelve en agua, o 2 kg de NaCl en 100 ml de agua) dan resultados sin sentido.</translation>
     </message>
     <message>
         <source>Menu item &quot;File&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú &quot;Archivo&quot;.
+===============</translation>
     </message>
     <message>
         <source>Exit.
 -----
 Exit the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir.
+------
+Cierra la aplicación.</translation>
     </message>
     <message>
         <source>Menu item &quot;Options&quot;.
 ====================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú &quot;Opciones&quot;.
+================</translation>
     </message>
     <message>
         <source>Solvents list ...
 -----------------
 You can choose what solvents are displayed in the Solvents combobox: &quot;Short list&quot; (default) = 10 common solvents, &quot;Long list&quot; = 28 solvents (this is just for user convenience).
 If &quot;Use formulas&quot; is checked, the combobox items will be the solvents&apos; formulas rather then their names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de disolventes ...
+------------------------
+Permite elegir qué disolventes se muestran en la lista de disolventes: &quot;Lista corta&quot; (predeterminada) = 10 disolventes comunes, &quot;Lista larga&quot; = 28 disolventes (solo por comodidad del usuario).
+Si &quot;Usar fórmulas&quot; está marcado, la lista muestra las fórmulas de los disolventes en lugar de sus nombres.</translation>
     </message>
     <message>
         <source>Atomic mass values ...
 ----------------------
 Allows you to choose the precision of the elements&apos; atomic mass. Possible values are 0 to 5 decimal digits. Default = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masas atómicas ...
+------------------
+Permite elegir la precisión de las masas atómicas de los elementos. Los valores posibles son de 0 a 5 decimales. Predeterminado = 2.</translation>
     </message>
     <message>
         <source>Density values ...
 ------------------
 Allows you to choose the precision of the solvents&apos; density. Possible values are 2 to 4 decimal digits. Default = 2.
 If &quot;H2O density = 1 g/ml&quot; is checked, this water density is used independently of the density precision setting. Otherwise, the value of 0,998 is used. Default = 1 g/ml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de densidad ...
+-----------------------
+Permite elegir la precisión de la densidad de los disolventes. Los valores posibles son de 2 a 4 decimales. Predeterminado = 2.
+Si &quot;Densidad del H2O = 1 g/ml&quot; está marcado, se usa esta densidad del agua con independencia de la precisión elegida para las densidades. Si no, se usa el valor 0,998. Predeterminado = 1 g/ml.</translation>
     </message>
     <message>
         <source>Calculation values ...
 ----------------------
 Allows you to choose the precision of the calculation results (as displayed on the form). Possible values are 2 to 3. Default = 3.
 If &quot;m/v% in mg/ml&quot; is checked, the mass-volume percentage is expressed in mg of solute per 100ml of solvent (standard for blood concentrations), otherwise it is expressed in g of solute per 100 ml of solvent (standard for clinical solutions). Default = g/dl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de cálculo ...
+----------------------
+Permite elegir la precisión de los resultados del cálculo (tal como se muestran en la ventana). Los valores posibles son 2 y 3. Predeterminado = 3.
+Si &quot;m/v% en mg/100ml&quot; está marcado, el porcentaje masa/volumen se expresa en mg de soluto por cada 100 ml de disolvente (lo habitual para concentraciones en sangre); si no, se expresa en g de soluto por cada 100 ml de disolvente (lo habitual para soluciones clínicas). Predeterminado = g/dl.</translation>
     </message>
     <message>
         <source>Menu item &quot;Help&quot;.
 =================</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú &quot;Ayuda&quot;.
+=============</translation>
     </message>
     <message>
         <source>Help.
 -----
 Display of application usage help (this text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda.
+------
+Muestra la ayuda de uso de la aplicación (este texto).</translation>
     </message>
     <message>
         <source>About.
 ------
 Display of application author, version and date-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de.
+----------
+Muestra el autor, la versión y la fecha de la aplicación.</translation>
     </message>
     <message>
         <source>Using the &quot;Titrella&quot; application.
 =================================</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de la aplicación &quot;Titrella&quot;.
+================================</translation>
     </message>
     <message>
         <source>The user has to enter the solute&apos;s formula and quantity, to select a solvent (from the list) and enter its volume. The calculations are done (and the results displayed) by pushing the &quot;Compute&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario debe introducir la fórmula y la cantidad del soluto, elegir un disolvente (de la lista) e introducir su volumen. Los cálculos se hacen (y los resultados se muestran) al pulsar el botón &quot;Calcular&quot;.</translation>
     </message>
     <message>
         <source>Input of the solute data.
@@ -1363,25 +1390,38 @@ The solute quantity may be entered as molarity (number of moles in a solution vo
   - organic acids: must end with COOH, or (COOH)i;
                    there may also be a carboxyl group (in inverse order) at the left end of the molecule; ex: HOOCCOOH.
 Note, that in the actual program version, normality is neither calculated for organic bases, nor for any salts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del soluto.
+-----------------
+La cantidad de soluto puede introducirse como molaridad (número de moles en 1 L de solución), como cantidad en moles (moles o milimoles en el volumen real de la solución), como masa (mg, g o kg) o como volumen (ml, cl, dl, L). En este último caso es obligatorio introducir la densidad del soluto. La característica del soluto permite distinguir los ácidos y las bases minerales y los ácidos orgánicos de las sustancias &quot;ordinarias&quot;. La única diferencia que supone la elección es que, para las sustancias &quot;especiales&quot; citadas, se calcula la normalidad. Se calcula si la aplicación reconoce el grupo químico ácido o básico en la molécula. Las fórmulas deben tener el formato siguiente:
+  - ácidos minerales: deben empezar por H o Hi (donde i es un número entero).
+  - bases minerales: deben terminar en OH o (OH)i.
+  - ácidos orgánicos: deben terminar en COOH o (COOH)i;
+                   también puede haber un grupo carboxilo (en orden inverso) en el extremo izquierdo de la molécula; ej.: HOOCCOOH.
+Tenga en cuenta que, en la versión actual del programa, la normalidad no se calcula ni para las bases orgánicas ni para ninguna sal.</translation>
     </message>
     <message>
         <source>Input of the solvent data.
 --------------------------
 If the solvent is not in the list, or if the density value automatically filled-in differs from your value for this solvent, choose &quot;custom solvent&quot; and enter a density in the corresponding edit field. The solvent quantity is always given in L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del disolvente.
+---------------------
+Si el disolvente no está en la lista, o si el valor de densidad rellenado automáticamente difiere de su valor para ese disolvente, elija &quot;--custom--&quot; (disolvente personalizado) e introduzca una densidad en el campo correspondiente. La cantidad de disolvente se da siempre en L.</translation>
     </message>
     <message>
         <source>Examples:
 =========</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos:
+=========</translation>
     </message>
     <message>
         <source>Quantities and concentrations:
 How many mol and how many g of table salt are contained in 250ml of a 5.3M solution? What is this solution&apos;s concentration?
 Input:  Formula = NaCl; &quot;Quantity is&quot; = molarity; Molarity = 5.3 M; Solvent volume = 0.25 L.
 Result: Quantity (solute) = 1.325 mol; Mass (solute) = 77,433 g; Concentration = 309,732 g/L.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidades y concentraciones:
+¿Cuántos mol y cuántos g de sal común contienen 250ml de una solución 5.3M? ¿Cuál es la concentración de esta solución?
+Datos:  Fórmula = NaCl; &quot;Cantidad dada como&quot; = molaridad; Molaridad = 5.3 M; Volumen del disolvente = 0.25 L.
+Salida: Cantidad (soluto) = 1.325 mol; Masa (soluto) = 77,433 g; Concentración = 309,732 g/L.</translation>
     </message>
     <message>
         <source>Molarity and molality:
@@ -1389,14 +1429,21 @@ What are the molarity and the molality of 506.25 g of iodine dissolved in 1 L of
 Input:  Formula = I2; &quot;Quantity is&quot; = mass (weight); Mass = 506.25 g; Solvent name = dichloromethane (selected from list);
         Solvent volume = 1 L.
 Result: Molarity = 1.995 M; Molality = 1.5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad y molalidad:
+¿Cuáles son la molaridad y la molalidad de 506.25 g de yodo disueltos en 1 L de diclorometano?
+Datos:  Fórmula = I2; &quot;Cantidad dada como&quot; = masa (peso); Masa = 506.25 g; Nombre del disolvente = diclorometano (elegido de la lista);
+        Volumen del disolvente = 1 L.
+Salida: Molaridad = 1.995 M; Molalidad = 1.5.</translation>
     </message>
     <message>
         <source>Normality:
 What are the molarity and the normality of 24.5 g of phosphoric acid dissolved in 0.5 L of water?
 Input:  Characteristic = mineral acid; Formula = H3PO4; &quot;Quantity is&quot; = mass (weight); Mass = 24.5 g; Solvent volume = 0.5 L.
 Result: Molarity = 0,5 M; Normality = 1.5 N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidad:
+¿Cuáles son la molaridad y la normalidad de 24.5 g de ácido fosfórico disueltos en 0.5 L de agua?
+Datos:  Característica = ácido mineral; Fórmula = H3PO4; &quot;Cantidad dada como&quot; = masa (peso); Masa = 24.5 g; Volumen del disolvente = 0.5 L.
+Salida: Molaridad = 0,5 M; Normalidad = 1.5 N.</translation>
     </message>
     <message>
         <source>Solute volumes:
@@ -1404,278 +1451,282 @@ What is the mole fraction of ethanol in a 750-ml bottle of a wine with 12% alcoh
 Input:  Formula = CH3CH2OH; Solute density = 0.789; &quot;Quantity is&quot; = volume; Solute volume = 90 ml (750 × 0,12);
         Solvent volume = 0,66 L (750 - 90 ml).
 Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole fraction = 0.04.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volúmenes de soluto:
+¿Cuál es la fracción molar del etanol en una botella de 750 ml de un vino con 12% de alcohol (densidad del etanol = 0.789)?
+Datos:  Fórmula = CH3CH2OH; Densidad del soluto = 0.789; &quot;Cantidad dada como&quot; = volumen; Volumen del soluto = 90 ml (750 × 0,12);
+        Volumen del disolvente = 0,66 L (750 - 90 ml).
+Salida: Cantidad (soluto) = 1,541 mol; Cantidad (disolvente) = 36.626 mol; Fracción molar = 0.04.</translation>
     </message>
 </context>
 <context>
     <name>TfPrepare</name>
     <message>
         <source>Prepare</source>
-        <translation type="unfinished">Preparar</translation>
+        <translation>Preparar</translation>
     </message>
     <message>
         <source>&amp;Reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reactivo</translation>
     </message>
     <message>
         <source>Reagent formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del reactivo</translation>
     </message>
     <message>
         <source>F&amp;orm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma</translation>
     </message>
     <message>
         <source>Reagent form</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma del reactivo</translation>
     </message>
     <message>
         <source>P&amp;urity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pure&amp;za</translation>
     </message>
     <message>
         <source>Purity</source>
-        <translation type="unfinished">Pureza</translation>
+        <translation>Pureza</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished">%</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&amp;Density</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Densidad</translation>
     </message>
     <message>
         <source>Density of the reagent</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del reactivo</translation>
     </message>
     <message>
         <source>g/ml</source>
-        <translation type="unfinished">g/ml</translation>
+        <translation>g/ml</translation>
     </message>
     <message>
         <source>Mass &amp;fraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Fracción &amp;másica</translation>
     </message>
     <message>
         <source>Mass fraction</source>
-        <translation type="unfinished">Fracción másica</translation>
+        <translation>Fracción másica</translation>
     </message>
     <message>
         <source>% w/w</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/w</translation>
     </message>
     <message>
         <source>&amp;Concentration wanted</source>
-        <translation type="unfinished"></translation>
+        <translation>Concen&amp;tración deseada</translation>
     </message>
     <message>
         <source>Concentration wanted</source>
-        <translation type="unfinished">Concentración deseada</translation>
+        <translation>Concentración deseada</translation>
     </message>
     <message>
         <source>Concentration wanted unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de la concentración deseada</translation>
     </message>
     <message>
         <source>Final &amp;volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen final</translation>
     </message>
     <message>
         <source>Final volume</source>
-        <translation type="unfinished">Volumen final</translation>
+        <translation>Volumen final</translation>
     </message>
     <message>
         <source>Final volume unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del volumen final</translation>
     </message>
     <message>
         <source>Molecular &amp;weight (reagent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;sa molar (reactivo)</translation>
     </message>
     <message>
         <source>Molecular weight of the reagent (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar del reactivo (resultado)</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>Molecular weight (solu&amp;te)</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;asa molar (soluto)</translation>
     </message>
     <message>
         <source>Molecular weight of the solute (result)</source>
-        <translation type="unfinished">Masa molar del soluto (resultado)</translation>
+        <translation>Masa molar del soluto (resultado)</translation>
     </message>
     <message>
         <source>Amou&amp;nt of solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de sol&amp;uto</translation>
     </message>
     <message>
         <source>Amount of solute (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de soluto (resultado)</translation>
     </message>
     <message>
         <source>mmol</source>
-        <translation type="unfinished"></translation>
+        <translation>mmol</translation>
     </message>
     <message>
         <source>Rea&amp;gent molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;laridad del reactivo</translation>
     </message>
     <message>
         <source>Reagent molarity (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Molaridad del reactivo (resultado)</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished">M</translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>Mea&amp;sure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ntidad a medir</translation>
     </message>
     <message>
         <source>Measure (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad a medir (resultado)</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished">g</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Water it &amp;brings</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;gua que aporta</translation>
     </message>
     <message>
         <source>Water it brings (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua que aporta (resultado)</translation>
     </message>
     <message>
         <source>Co&amp;mpute</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>Compute what to measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la cantidad a medir</translation>
     </message>
     <message>
         <source>St&amp;eps</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pasos</translation>
     </message>
     <message>
         <source>Steps and notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos y notas</translation>
     </message>
     <message>
         <source>&amp;Actually measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Medid&amp;o realmente</translation>
     </message>
     <message>
         <source>Actually measured</source>
-        <translation type="unfinished">Medido realmente</translation>
+        <translation>Medido realmente</translation>
     </message>
     <message>
         <source>Concentration obta&amp;ined</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración o&amp;btenida</translation>
     </message>
     <message>
         <source>Concentration obtained (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración obtenida (resultado)</translation>
     </message>
     <message>
         <source>Or ma&amp;ke up to</source>
-        <translation type="unfinished"></translation>
+        <translation>O enrasar &amp;hasta</translation>
     </message>
     <message>
         <source>Or make up to (result)</source>
-        <translation type="unfinished"></translation>
+        <translation>O enrasar hasta (resultado)</translation>
     </message>
     <message>
         <source>ml</source>
-        <translation type="unfinished">ml</translation>
+        <translation>ml</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>Print the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la hoja de trabajo</translation>
     </message>
     <message>
         <source>Cop&amp;y sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ho&amp;ja</translation>
     </message>
     <message>
         <source>Copy the bench sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la hoja de trabajo</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished">Ce&amp;rrar</translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Close the prepare window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana de preparación</translation>
     </message>
     <message>
         <source>The formula as on the bottle, with its water of crystallisation: CuSO4·5H2O, CuSO4.5H2O or CuSO4*5H2O</source>
-        <translation type="unfinished"></translation>
+        <translation>La fórmula tal como figura en el frasco, con su agua de cristalización: CuSO4·5H2O, CuSO4.5H2O o CuSO4*5H2O</translation>
     </message>
     <message>
         <source>Measure: the mass to weigh or the volume to pipette of the reagent as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad a medir: la masa que se pesa o el volumen que se pipetea del reactivo tal como está</translation>
     </message>
     <message>
         <source>Water it brings: the water of crystallisation, or the water of the solution taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Agua que aporta: el agua de cristalización, o el agua de la solución tomada</translation>
     </message>
     <message>
         <source>The amount really weighed or pipetted, in the unit of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad realmente pesada o pipeteada, en la unidad de Cantidad a medir</translation>
     </message>
     <message>
         <source>mM</source>
-        <translation type="unfinished">mM</translation>
+        <translation>mM</translation>
     </message>
     <message>
         <source>µM</source>
-        <translation type="unfinished"></translation>
+        <translation>µM</translation>
     </message>
     <message>
         <source>nM</source>
-        <translation type="unfinished"></translation>
+        <translation>nM</translation>
     </message>
     <message>
         <source>g/L</source>
-        <translation type="unfinished">g/L</translation>
+        <translation>g/L</translation>
     </message>
     <message>
         <source>mg/ml</source>
-        <translation type="unfinished">mg/ml</translation>
+        <translation>mg/ml</translation>
     </message>
     <message>
         <source>mg/L</source>
-        <translation type="unfinished">mg/L</translation>
+        <translation>mg/L</translation>
     </message>
     <message>
         <source>µg/ml</source>
-        <translation type="unfinished"></translation>
+        <translation>µg/ml</translation>
     </message>
     <message>
         <source>% w/v</source>
-        <translation type="unfinished"></translation>
+        <translation>% w/v</translation>
     </message>
     <message>
         <source>µl</source>
-        <translation type="unfinished">µl</translation>
+        <translation>µl</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished">L</translation>
+        <translation>L</translation>
     </message>
 </context>
 <context>
@@ -2122,89 +2173,91 @@ Result: Quantity (solute) = 1,541 mole; Quantity (solvent) = 36.626 mole; Mole f
     </message>
     <message>
         <source>&amp;Characteristic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Característica</translation>
     </message>
     <message>
         <source>&amp;Quantity is</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad &amp;dada como</translation>
     </message>
     <message>
         <source>&amp;Molarity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Molaridad</translation>
     </message>
     <message>
         <source>N&amp;ame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre</translation>
     </message>
     <message>
         <source>Co&amp;ncentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concen&amp;tración</translation>
     </message>
     <message>
         <source>Formul&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fórmula</translation>
     </message>
     <message>
         <source>&amp;Prepare from a reagent…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preparar a partir de un reactivo…</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Copy results as one &amp;row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resultados en una &amp;fila</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Mol quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad en moles</translation>
     </message>
     <message>
         <source>Mass (weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (peso)</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (disolvente)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Masa molar (soluto)</translation>
+        <translation>Masa molar (soluto)</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidad</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>g/mol</translation>
     </message>
     <message>
         <source>no unit</source>
-        <translation type="unfinished"></translation>
+        <translation>sin unidad</translation>
     </message>
     <message>
         <source>About &quot;Titrella&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de &quot;Titrella&quot;</translation>
     </message>
     <message>
         <source>Chemistry: Solution concentrations.
 
 Version %1, written by the Titrella developers in 2026.</source>
-        <translation type="unfinished"></translation>
+        <translation>Química: concentraciones de soluciones.
+
+Versión %1, escrita por los desarrolladores de Titrella en 2026.</translation>
     </message>
 </context>
 <context>
@@ -2230,367 +2283,367 @@ Version %1, written by the Titrella developers in 2026.</source>
     <name>Working</name>
     <message>
         <source>Last Compute: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Último cálculo: %1</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished">Datos</translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Compute stopped before writing any result</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo se detuvo antes de escribir ningún resultado</translation>
     </message>
     <message>
         <source>Solvent: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolvente: %1 (%2)</translation>
     </message>
     <message>
         <source>no formula</source>
-        <translation type="unfinished"></translation>
+        <translation>sin fórmula</translation>
     </message>
     <message>
         <source>Molecular weights, from atomic masses rounded to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masas molares, a partir de masas atómicas redondeadas a %1</translation>
     </message>
     <message>
         <source>Solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>Disolvente</translation>
     </message>
     <message>
         <source>Solute</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluto</translation>
     </message>
     <message>
         <source>Results, in the window&apos;s order</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados, en el orden de la ventana</translation>
     </message>
     <message>
         <source>%1: no value: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin valor: %2</translation>
     </message>
     <message>
         <source>no solute</source>
-        <translation type="unfinished"></translation>
+        <translation>sin soluto</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished">%1 %2 en %2 {1 ?}</translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>no solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>sin disolvente</translation>
     </message>
     <message>
         <source>Solute formula: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del soluto: vacía</translation>
     </message>
     <message>
         <source>Solute formula: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del soluto: %1</translation>
     </message>
     <message>
         <source>Solute density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del soluto:</translation>
     </message>
     <message>
         <source>Quantity: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad: %1</translation>
     </message>
     <message>
         <source>Solvent density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidad del disolvente:</translation>
     </message>
     <message>
         <source>Solvent volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del disolvente:</translation>
     </message>
     <message>
         <source>Compute stopped here, before writing any result, and the error report showed the message</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo se detuvo aquí, antes de escribir ningún resultado, y el informe de error mostró el mensaje</translation>
     </message>
     <message>
         <source>No result field was written: every result keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió ningún campo de resultado: cada resultado conserva su valor anterior</translation>
     </message>
     <message>
         <source>%1 empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en blanco</translation>
     </message>
     <message>
         <source>%1 %2 %3 is not above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 no es mayor que 0</translation>
     </message>
     <message>
         <source>Compute stopped at a number it could not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo se detuvo en un número que no pudo leer: %1</translation>
     </message>
     <message>
         <source>Compute stopped here with the message &quot;%1&quot; and put the cursor in that field</source>
-        <translation type="unfinished"></translation>
+        <translation>El cálculo se detuvo aquí con el mensaje &quot;%1&quot; y puso el cursor en ese campo</translation>
     </message>
     <message>
         <source>Conversions: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversiones: %1</translation>
     </message>
     <message>
         <source>%1: %2, so the molecular weight is %3 g/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, por lo que la masa molar es %3 g/mol</translation>
     </message>
     <message>
         <source>no element counted</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún elemento contado</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>sin valor</translation>
     </message>
     <message>
         <source>Composition of %1 by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Composición en masa de %1</translation>
     </message>
     <message>
         <source>no value: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin valor: %1</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here with the message &quot;%2&quot;; a formula holds only letters, digits, ( ) and [ ]</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del soluto %1: el cálculo se detuvo aquí con el mensaje &quot;%2&quot;; una fórmula solo contiene letras, dígitos, ( ) y [ ]</translation>
     </message>
     <message>
         <source>Solute formula %1: Compute stopped here because %2; it cleared the normality and disabled it</source>
-        <translation type="unfinished"></translation>
+        <translation>Fórmula del soluto %1: el cálculo se detuvo aquí porque %2; borró la normalidad y la desactivó</translation>
     </message>
     <message>
         <source>Written by this press: %1; every other result field keeps its value from before</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito con esta pulsación: %1; los demás campos de resultado conservan su valor anterior</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa molar del soluto no tiene valor</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa molar del soluto es 0</translation>
     </message>
     <message>
         <source>the solute&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa molar del soluto es 0 porque %1</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa molar del disolvente no tiene valor</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa molar del disolvente es 0</translation>
     </message>
     <message>
         <source>the solvent&apos;s molecular weight is 0 because %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa molar del disolvente es 0 porque %1</translation>
     </message>
     <message>
         <source>the quantity is not a volume</source>
-        <translation type="unfinished"></translation>
+        <translation>la cantidad no es un volumen</translation>
     </message>
     <message>
         <source>the characteristic is none; only acids and bases have a normality</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha elegido ninguna característica; solo los ácidos y las bases tienen normalidad</translation>
     </message>
     <message>
         <source>no %1 group is recognised in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se reconoce ningún grupo de %1 en %2</translation>
     </message>
     <message>
         <source>the solvent mass is 0 g after rounding to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la masa del disolvente es 0 g tras redondear a %1</translation>
     </message>
     <message>
         <source>the numbers on the way are too large or too small for one</source>
-        <translation type="unfinished"></translation>
+        <translation>los números intermedios son demasiado grandes o demasiado pequeños para calcularlo</translation>
     </message>
     <message>
         <source>Messages of this press</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes de esta pulsación</translation>
     </message>
     <message>
         <source>Assumptions: the solvent volume stands for the volume of the solution; volumes add (the volume percentage takes solute and solvent volume together); the solvent mass is rounded in g to %1 before it is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Supuestos: el volumen del disolvente se toma como volumen de la solución; los volúmenes se suman (el porcentaje en volumen toma juntos el volumen del soluto y el del disolvente); la masa del disolvente se redondea en g a %1 antes de usarla</translation>
     </message>
     <message>
         <source>Press Compute to see here how each result comes about.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Calcular para ver aquí cómo se obtiene cada resultado.</translation>
     </message>
     <message>
         <source>Molecular weight (solvent)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa molar (disolvente)</translation>
     </message>
     <message>
         <source>Molecular weight (solute)</source>
-        <translation type="unfinished">Masa molar (soluto)</translation>
+        <translation>Masa molar (soluto)</translation>
     </message>
     <message>
         <source>Mass (solvent)</source>
-        <translation type="unfinished">Masa (disolvente)</translation>
+        <translation>Masa (disolvente)</translation>
     </message>
     <message>
         <source>Mass (solute)</source>
-        <translation type="unfinished">Masa (soluto)</translation>
+        <translation>Masa (soluto)</translation>
     </message>
     <message>
         <source>Quantity (solute)</source>
-        <translation type="unfinished">Cantidad (soluto)</translation>
+        <translation>Cantidad (soluto)</translation>
     </message>
     <message>
         <source>Quantity (solvent)</source>
-        <translation type="unfinished">Cantidad (disolvente)</translation>
+        <translation>Cantidad (disolvente)</translation>
     </message>
     <message>
         <source>Molarity</source>
-        <translation type="unfinished">Molaridad</translation>
+        <translation>Molaridad</translation>
     </message>
     <message>
         <source>Molality</source>
-        <translation type="unfinished">Molalidad</translation>
+        <translation>Molalidad</translation>
     </message>
     <message>
         <source>Concentration</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Mole fraction</source>
-        <translation type="unfinished">Fracción molar</translation>
+        <translation>Fracción molar</translation>
     </message>
     <message>
         <source>Mole percentage</source>
-        <translation type="unfinished">Porcentaje molar</translation>
+        <translation>Porcentaje molar</translation>
     </message>
     <message>
         <source>Mass percentage</source>
-        <translation type="unfinished">Porcentaje en masa</translation>
+        <translation>Porcentaje en masa</translation>
     </message>
     <message>
         <source>Volume percentage</source>
-        <translation type="unfinished">Porcentaje en volumen</translation>
+        <translation>Porcentaje en volumen</translation>
     </message>
     <message>
         <source>Mass-volume percent</source>
-        <translation type="unfinished">Porcentaje masa/volumen</translation>
+        <translation>Porcentaje masa/volumen</translation>
     </message>
     <message>
         <source>Normality</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalidad</translation>
     </message>
     <message>
         <source>molarity</source>
-        <translation type="unfinished">molaridad</translation>
+        <translation>molaridad</translation>
     </message>
     <message>
         <source>mol quantity</source>
-        <translation type="unfinished">cantidad en moles</translation>
+        <translation>cantidad en moles</translation>
     </message>
     <message>
         <source>mass (weight)</source>
-        <translation type="unfinished">masa (peso)</translation>
+        <translation>masa (peso)</translation>
     </message>
     <message>
         <source>volume</source>
-        <translation type="unfinished">volumen</translation>
+        <translation>volumen</translation>
     </message>
     <message>
         <source>whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>números enteros</translation>
     </message>
     <message>
         <source>%1 decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 decimales</translation>
     </message>
     <message>
         <source>%1 (shown as %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (se muestra como %2)</translation>
     </message>
     <message>
         <source>%1 = mass of solvent / molecular weight of solvent = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masa del disolvente / masa molar del disolvente = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / (amount of solute + amount of solvent) = %2 mol / (%2 mol + %3 mol) = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = cantidad de soluto / (cantidad de soluto + cantidad de disolvente) = %2 mol / (%2 mol + %3 mol) = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute / mass of solvent = %2 mol / %3 kg = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = cantidad de soluto / masa del disolvente = %2 mol / %3 kg = %4</translation>
     </message>
     <message>
         <source>%1 = %2 groups × molarity = %3 × %4 M = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2 grupos × molaridad = %3 × %4 M = %5</translation>
     </message>
     <message>
         <source>%1 = 100 × mole fraction = 100 × %2 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = 100 × fracción molar = 100 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 = mass of solute / (mass of solute + mass of solvent) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masa de soluto / (masa de soluto + masa del disolvente) × 100 = %2 g / (%2 g + %3 g) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = solute volume / (solute volume + solvent volume) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = volumen del soluto / (volumen del soluto + volumen del disolvente) × 100 = %2 ml / (%2 ml + %3 ml) × 100 = %4</translation>
     </message>
     <message>
         <source>%1 = mg of solute per 100 ml of solution = concentration × 100 = %2 g/L × 100 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = mg de soluto por cada 100 ml de solución = concentración × 100 = %2 g/L × 100 = %3</translation>
     </message>
     <message>
         <source>%1 = g of solute per 100 ml of solution = concentration / 10 = %2 g/L / 10 = %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = g de soluto por cada 100 ml de solución = concentración / 10 = %2 g/L / 10 = %3</translation>
     </message>
     <message>
         <source>%1 = molarity × solution volume = %2 M × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = molaridad × volumen de la solución = %2 M × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = the amount given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = la cantidad dada = %2</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute = %2 g / %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masa de soluto / masa molar del soluto = %2 g / %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the mass given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = la masa dada = %2</translation>
     </message>
     <message>
         <source>%1 = solute volume × solute density = %2 ml × %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = volumen del soluto × densidad del soluto = %2 ml × %3 = %4</translation>
     </message>
     <message>
         <source>%1 = amount of solute × molecular weight of solute = %2 mol × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = cantidad de soluto × masa molar del soluto = %2 mol × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = density × volume = %2 × %3 ml = %4, rounded to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = densidad × volumen = %2 × %3 ml = %4, redondeado a %5</translation>
     </message>
     <message>
         <source>%1 = molarity × molecular weight of solute = %2 M × %3 g/mol = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = molaridad × masa molar del soluto = %2 M × %3 g/mol = %4</translation>
     </message>
     <message>
         <source>%1 = the molarity given = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = la molaridad dada = %2</translation>
     </message>
     <message>
         <source>%1 = amount of solute / solution volume = %2 mol / %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = cantidad de soluto / volumen de la solución = %2 mol / %3 = %4</translation>
     </message>
     <message>
         <source>%1 = mass of solute / molecular weight of solute / solution volume = %2 g / %3 g/mol / %4 = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = masa de soluto / masa molar del soluto / volumen de la solución = %2 g / %3 g/mol / %4 = %5</translation>
     </message>
     <message>
         <source>solute</source>
