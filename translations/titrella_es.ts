@@ -2647,11 +2647,11 @@ Versión %1, escrita por los desarrolladores de Titrella en 2026.</translation>
     </message>
     <message>
         <source>solute</source>
-        <translation type="unfinished">soluto</translation>
+        <translation>soluto</translation>
     </message>
     <message>
         <source>solvent</source>
-        <translation type="unfinished"></translation>
+        <translation>disolvente</translation>
     </message>
 </context>
 </TS>
