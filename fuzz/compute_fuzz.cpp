@@ -20,7 +20,6 @@
 #include "text/errors.h"
 #include "text/numberreader.h"
 #include "text/subscripts.h"
-#include "text/visible.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -68,12 +67,6 @@ bool isValidation(const std::string &text)
         = { "You must enter a solute!", "Missing or invalid solute density!", "Missing or invalid solute quantity!",
               "Missing or invalid solvent density!", "Missing or invalid solvent volume!" };
     return texts.contains(text);
-}
-
-bool containsNoNumberWord(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return char(c | 0x20); });
-    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
 }
 
 bool readsAsNumber(const std::string &text, const NumberFormat &format)

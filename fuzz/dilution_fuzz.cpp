@@ -21,41 +21,6 @@
 
 namespace {
 
-// A whole number from the front of the text, clamped to 32 bits; `none` for no digit.
-std::int32_t wholeNumber(std::string_view text, std::int32_t none)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return none;
-    std::int64_t value = 0;
-    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t(1) << 32);
-    value = negative ? -value : value;
-    return std::int32_t(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-std::optional<double> reading(const std::string &text, const NumberFormat &format)
-{
-    try {
-        return TextToFloat(text, format);
-    } catch (const ConvertError &) {
-        return std::nullopt;
-    }
-}
-
-bool containsNoNumberWord(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return char(c | 0x20); });
-    return text.find("inf") != std::string::npos || text.find("nan") != std::string::npos;
-}
-
-bool close(long double a, long double b)
-{
-    return std::fabs(a - b) <= 1e-12L * std::max(std::fabs(a), std::fabs(b));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

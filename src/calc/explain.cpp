@@ -133,8 +133,7 @@ private:
     {
         std::string text = m_solute.Empty ? t(TITRELLA_NOOP("Working", "no solute")) : m_solute.Shown;
         if (m_input.SoluteTypeIndex != 0)
-            text = f(TITRELLA_NOOP("Working", "%1 (%2)"),
-                { text, m_translator.localized("TfSolutions", m_input.SoluteTypeText.c_str()) });
+            text = f(TITRELLA_NOOP("Working", "%1 (%2)"), { text, characteristic() });
         return f(TITRELLA_NOOP("Working", "%1 in %2"),
             { text,
                 m_input.SolventListText.empty() ? t(TITRELLA_NOOP("Working", "no solvent"))
@@ -322,6 +321,16 @@ private:
     }
 
     // Why a result has no value: the first missing number it depends on.
+    // The solute's characteristic as the list shows it in the user's language;
+    // a name the list does not hold stays as it is.
+    std::string characteristic() const
+    {
+        const std::string &name = m_input.SoluteTypeText;
+        const bool listed = std::find(SoluteCharacteristics.begin(), SoluteCharacteristics.end(), name)
+            != SoluteCharacteristics.end();
+        return listed ? m_translator.localized("TfSolutions", name.c_str()) : name;
+    }
+
     std::string emptyReason(ResultField result) const
     {
         if (result == VolPercent && !KindRow(m_kind).ReadsDensity)
@@ -330,8 +339,8 @@ private:
             if (m_input.SoluteTypeIndex == 0)
                 return t(TITRELLA_NOOP("Working", "the characteristic is none; only acids and bases have a normality"));
             if (AcidBaseGroups(m_input.SoluteTypeText, plainSolute()) == 0)
-                return f(TITRELLA_NOOP("Working", "no %1 group is recognised in %2"),
-                    { m_translator.localized("TfSolutions", m_input.SoluteTypeText.c_str()), m_solute.Shown });
+                return f(
+                    TITRELLA_NOOP("Working", "no %1 group is recognised in %2"), { characteristic(), m_solute.Shown });
         }
         const bool soluteWeightKnown = m_values.SoluteMolWeight != 0.0 && std::isfinite(m_values.SoluteMolWeight);
         const bool needsSoluteWeight = result == Concentration || result == SoluteMass || result == MassPercent

@@ -21,29 +21,10 @@ std::string_view listed(std::span<const std::string_view> texts, int position, i
     return texts[std::size_t(position >= 0 && position < int(texts.size()) ? position : fallback)];
 }
 
-void appendEscaped(std::string &html, std::string_view text)
-{
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        default:
-            html += c;
-        }
-    }
-}
-
 std::string escaped(std::string_view text)
 {
     std::string html;
-    appendEscaped(html, text);
+    AppendHtmlEscaped(html, text);
     return html;
 }
 

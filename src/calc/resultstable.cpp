@@ -44,7 +44,23 @@ std::string cell(std::string text)
     return text;
 }
 
-void appendEscaped(std::string &html, std::string_view text)
+void appendCell(std::string &html, std::string_view tag, std::string_view attributes, std::string_view text)
+{
+    html += '<';
+    html += tag;
+    html += attributes;
+    html += '>';
+    AppendHtmlEscaped(html, text);
+    html += "</";
+    html += tag;
+    html += '>';
+}
+
+constexpr std::string_view Grey = " style=\"color:gray\"";
+
+} // namespace
+
+void AppendHtmlEscaped(std::string &html, std::string_view text)
 {
     for (const char c : text) {
         switch (c) {
@@ -62,22 +78,6 @@ void appendEscaped(std::string &html, std::string_view text)
         }
     }
 }
-
-void appendCell(std::string &html, std::string_view tag, std::string_view attributes, std::string_view text)
-{
-    html += '<';
-    html += tag;
-    html += attributes;
-    html += '>';
-    appendEscaped(html, text);
-    html += "</";
-    html += tag;
-    html += '>';
-}
-
-constexpr std::string_view Grey = " style=\"color:gray\"";
-
-} // namespace
 
 bool TResultsTable::anyOutOfDate() const
 {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One result field as the window shows it: its text, the unit label or unit
@@ -15,6 +16,10 @@ struct TShownResult {
     bool OutOfDate = false;
 };
 using TShownResults = std::array<TShownResult, ResultFieldCount>; // by ResultField
+
+// The text with &, < and > written as HTML entities, added to `html`.
+//   "a<b & c" -> "a&lt;b &amp; c"
+void AppendHtmlEscaped(std::string &html, std::string_view text);
 
 struct TResultRow {
     std::string Name;

@@ -353,8 +353,9 @@ TEST_F(DilutionPages, MixRefusalsNameTheRowAndFocusTheCell)
         EXPECT_EQ(mix()->currentColumn(), int(c.focusColumn));
         QWidget *focused = dilution->focusWidget();
         EXPECT_TRUE(focused == mix() || mix()->isAncestorOf(focused));
-        if (c.focusColumn == MixColumn::WantedUnit)
+        if (c.focusColumn == MixColumn::WantedUnit) {
             EXPECT_EQ(focused, mix()->unitList(c.focusRow, c.focusColumn));
+        }
     }
 }
 
