@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -60,4 +62,18 @@ std::optional<QString> UnitBeside(const QGridLayout *grid, QWidget *field)
     if (const auto *units = qobject_cast<const QComboBox *>(unit))
         return units->currentText();
     return std::nullopt;
+}
+
+int WidestEntryWidth(const QComboBox *list)
+{
+    // The glyphs' own extent, which may pass their advance by a pixel.
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = qMax(widest,
+            qMax(metrics.horizontalAdvance(list->itemText(i)), metrics.boundingRect(list->itemText(i)).width()));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.frame = list->hasFrame();
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), list).width();
 }

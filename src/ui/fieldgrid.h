@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+class QComboBox;
+
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -26,3 +28,6 @@ void SetCaptionBuddies(const QGridLayout *grid);
 // The unit shown beside a field: the text of the label or of the unit list
 // there; none with neither.
 std::optional<QString> UnitBeside(const QGridLayout *grid, QWidget *field);
+
+// The width a drop-down list needs to show its widest entry beside its arrow.
+int WidestEntryWidth(const QComboBox *list);

@@ -1,5 +1,6 @@
 #include "mixtable.h"
 
+#include "fieldgrid.h"
 #include "qttext.h"
 
 #include <QComboBox>
@@ -156,7 +157,9 @@ void TMixTable::start(int visibleRows)
     const QFontMetrics metrics = fontMetrics();
     const int pad = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
     const QComboBox *units = unitList(0, MixColumn::StockUnit);
-    const int unitWidth = units ? units->sizeHint().width() : metrics.horizontalAdvance(QStringLiteral("µg/ml")) + 40;
+    // A cell widget has the column less its grid line.
+    const int unitWidth = units ? WidestEntryWidth(units) + (showGrid() ? 1 : 0)
+                                : metrics.horizontalAdvance(QStringLiteral("µg/ml")) + 40;
     const int widths[] = { metrics.horizontalAdvance(QStringLiteral("Triton X-100 (10%)")) + pad,
         metrics.horizontalAdvance(QStringLiteral("00000.00")) + pad, unitWidth,
         metrics.horizontalAdvance(QStringLiteral("00000.00")) + pad, unitWidth,

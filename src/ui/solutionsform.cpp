@@ -2,12 +2,11 @@
 
 #include "ui_solutions.h"
 
+#include "fieldgrid.h"
 #include "formula/normality.h"
 #include "resultedit.h"
 
 #include <QComboBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -42,20 +41,6 @@ void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdi
     ui.loFields->setColumnStretch(11, 1);
     ui.loFields->setRowMinimumHeight(8, ui.laSolution->sizeHint().height() * 2);
     ui.loFields->setAlignment(ui.laSolution, Qt::AlignLeft | Qt::AlignBottom);
-}
-
-int WidestEntryWidth(const QComboBox *list)
-{
-    // The glyphs' own extent, which may pass their advance by a pixel.
-    const QFontMetrics metrics = list->fontMetrics();
-    int widest = 0;
-    for (int i = 0; i < list->count(); ++i)
-        widest = qMax(widest,
-            qMax(metrics.horizontalAdvance(list->itemText(i)), metrics.boundingRect(list->itemText(i)).width()));
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.frame = list->hasFrame();
-    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), list).width();
 }
 
 void NameOptionsSeparators(Ui::TfSolutions &ui)

@@ -4,8 +4,6 @@
 
 #include <span>
 
-class QComboBox;
-
 namespace Ui {
 class TfSolutions;
 }
@@ -19,9 +17,6 @@ class QWidget;
 void StyleSolutionsForm(Ui::TfSolutions &ui, QWidget *window, std::span<QLineEdit *const> numberFields);
 
 // The separators of the Options menu carry the names of the form.
-// The width a drop-down list needs to show its widest entry beside its arrow.
-int WidestEntryWidth(const QComboBox *list);
-
 void NameOptionsSeparators(Ui::TfSolutions &ui);
 
 // What "Compute" reads from the form: field texts and list positions as shown;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -190,6 +191,33 @@ TEST_P(Translated, MessageBoxSpeaksTheLanguage)
     });
     boxes.showMessage(message.Caption, message.Text, message.Icon);
     EXPECT_TRUE(shown);
+}
+
+// Every secondary window, each page of the dilution window among them, opened
+// from its menu item: in each language all its texts fit.
+TEST_P(Translated, EverySecondaryWindowFitsItsTexts)
+{
+    const struct {
+        const char *item;
+        const char *window;
+    } windows[] = { { "mHelpHelp", "fHelp" }, { "mToolsWorking", "fWorking" }, { "mToolsDilution", "fDilution" },
+        { "mToolsPrepare", "fPrepare" } };
+    for (const auto &[itemName, windowName] : windows) {
+        SCOPED_TRACE(windowName);
+        item(itemName)->trigger();
+        QWidget *shown = window->findChild<QWidget *>(QLatin1String(windowName));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+        EXPECT_EQ(ClippedTexts(shown), std::vector<std::string> {});
+        if (auto *pages = shown->findChild<QTabWidget *>(QStringLiteral("tabDilution"))) {
+            for (int page = 0; page < pages->count(); ++page) {
+                SCOPED_TRACE(pages->tabText(page).toStdString());
+                pages->setCurrentIndex(page);
+                EXPECT_EQ(ClippedTexts(shown), std::vector<std::string> {});
+            }
+        }
+        shown->close();
+    }
 }
 
 TEST_P(Translated, QtsOwnTextsComeFromQtsTranslations)
