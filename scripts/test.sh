@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_packages "${build_packages[@]}" clang-format desktop-file-utils appstream clang-14 libclang-rt-14-dev \
+install_packages "${build_packages[@]}" clang-format desktop-file-utils appstream clang-14 libclang-rt-14-dev poppler-utils \
     fonts-dejavu-core
 jobs=$(nproc)
 passed=0
