@@ -27,24 +27,6 @@ double known(double weight)
     return weight != 0.0 ? weight : Unknown;
 }
 
-bool allowedInFormula(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '(' || c == ')'
-        || c == '[' || c == ']';
-}
-
-// The whole UTF-8 character that starts at text[pos].
-std::string_view characterAt(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    // A broken sequence ends at the first byte that is no continuation byte.
-    std::size_t end = pos + 1;
-    while (end < text.size() && end < pos + length && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return text.substr(pos, end - pos);
-}
-
 std::string tr(const Translator &translator, const char *text)
 {
     return translator.localized("Compute", text);
@@ -187,14 +169,11 @@ TConcentrationOutput ComputeConcentration(const TConcentrationInput &input, cons
 
     values.SoluteQuantity = InBaseUnit(values.SoluteQuantity, kind, input.SoluteUnitIndex);
 
-    for (std::size_t i = 0; i < formula.size(); ++i) {
-        if (!allowedInFormula(formula[i])) {
-            out.showMessage(tr(translator, TITRELLA_NOOP("Compute", "Molecule error")),
-                FillIn(tr(translator, TITRELLA_NOOP("Compute", "Invalid character: %1")),
-                    { VisibleControls(characterAt(formula, i)) }),
-                MessageIcon::Error);
-            return output;
-        }
+    if (const std::string_view bad = FirstCharacterNotInFormula(formula); !bad.empty()) {
+        out.showMessage(tr(translator, TITRELLA_NOOP("Compute", "Molecule error")),
+            FillIn(tr(translator, TITRELLA_NOOP("Compute", "Invalid character: %1")), { VisibleControls(bad) }),
+            MessageIcon::Error);
+        return output;
     }
 
     const TMoleculeAtoms atoms = ParseFormula(formula, out, translator);

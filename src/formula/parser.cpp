@@ -135,3 +135,21 @@ TMoleculeAtoms ParseFormula(std::string_view formula, MessageReporter &reporter,
     atoms.Atoms = std::move(entries);
     return atoms;
 }
+
+std::string_view FirstCharacterNotInFormula(std::string_view formula)
+{
+    const auto allowed = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '(' || c == ')'
+            || c == '[' || c == ']';
+    };
+    const auto bad = std::find_if_not(formula.begin(), formula.end(), allowed);
+    if (bad == formula.end())
+        return {};
+    const std::size_t pos = std::size_t(bad - formula.begin());
+    const auto lead = static_cast<unsigned char>(formula[pos]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t end = pos + 1;
+    while (end < formula.size() && end < pos + length && (static_cast<unsigned char>(formula[end]) & 0xC0) == 0x80)
+        ++end;
+    return formula.substr(pos, end - pos);
+}

@@ -34,3 +34,10 @@ struct TMoleculeAtoms {
 // the translator's language.
 TMoleculeAtoms ParseFormula(
     std::string_view formula, MessageReporter &reporter, const Translator &translator = NoTranslation());
+
+// The first character a formula may not hold, anything but ASCII letters and
+// digits, "(", ")", "[" and "]", as its whole UTF-8 character (a broken
+// sequence ends at its first byte that is no continuation byte); empty when
+// every character is allowed.
+//   "NaCl" -> ""     "Na Cl" -> " "     "H₂O" -> "₂"
+std::string_view FirstCharacterNotInFormula(std::string_view formula);

@@ -17,23 +17,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool allowedInFormula(char c)
-{
-    return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '(' || c == ')' || c == '['
-        || c == ']';
-}
-
-// The whole UTF-8 character that starts at text[pos].
-std::string_view characterAt(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    std::size_t end = pos + 1;
-    while (end < text.size() && end < pos + length && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        ++end;
-    return text.substr(pos, end - pos);
-}
-
 // The length of the joiner at text[pos], 0 when there is none.
 std::size_t joinerAt(std::string_view text, std::size_t pos)
 {
@@ -167,12 +150,10 @@ TReagent ReadReagent(std::string_view formula, const TElements &elements, std::i
                 return invalid(ReagentFault::ZeroCoefficient,
                     TITRELLA_NOOP("Prepare", "A coefficient of the reagent formula is 0!"));
         }
-        for (std::size_t i = 0; i < raw.Formula.size(); ++i) {
-            if (!allowedInFormula(raw.Formula[i]))
-                return fault(ReagentFault::InvalidCharacter, TITRELLA_NOOP("Prepare", "Molecule error"),
-                    FillIn(translator.localized("Prepare", TITRELLA_NOOP("Prepare", "Invalid character: %1")),
-                        { VisibleControls(characterAt(raw.Formula, i)) }));
-        }
+        if (const std::string_view bad = FirstCharacterNotInFormula(raw.Formula); !bad.empty())
+            return fault(ReagentFault::InvalidCharacter, TITRELLA_NOOP("Prepare", "Molecule error"),
+                FillIn(translator.localized("Prepare", TITRELLA_NOOP("Prepare", "Invalid character: %1")),
+                    { VisibleControls(bad) }));
         part.Formula = raw.Formula;
         Watched watched(reporter);
         part.Atoms = ParseFormula(part.Formula, watched);

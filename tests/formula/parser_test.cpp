@@ -110,3 +110,29 @@ TEST(ParseFormula, CountsUpToThe32BitLimit)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FirstCharacterNotInFormula, NamesTheWholeCharacter)
+{
+    const struct {
+        std::string_view formula;
+        std::string_view bad;
+        const char *why;
+    } cases[] = {
+        { "[Co(NH3)6]Cl3", "", "letters, digits and both kinds of bracket" },
+        { "", "", "nothing typed" },
+        { "Na Cl", " ", "a blank" },
+        { "H\u2082O", "\u2082", "a subscript digit, all three bytes of it" },
+        { "CuSO4\u00B75H2O", "\u00B7", "the middle dot of a hydrate" },
+        { std::string_view("a\0b", 3), std::string_view("\0", 1), "a NUL" },
+        { "H\xE2\x82", "\xE2\x82", "a broken sequence at the end" },
+        { "H\xE2x", "\xE2", "a lead byte without its continuation" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(FirstCharacterNotInFormula(c.formula), c.bad);
+    }
+}
+
+} // namespace
