@@ -1,6 +1,7 @@
 #include "fitscrollarea.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -73,6 +74,16 @@ void TFitScrollArea::showEvent(QShowEvent *event)
     QScrollArea::showEvent(event);
     if (!m_shownBefore) {
         m_shownBefore = true;
+        // A window that nobody sized took its size from hints read before its
+        // widget was polished (fonts and styles not yet applied); now polished,
+        // it takes the size the widget asks for.
+        if (QWidget *window = this->window(); widget() && !window->testAttribute(Qt::WA_Resized)) {
+            widget()->ensurePolished();
+            updateGeometry();
+            if (window->layout())
+                window->layout()->invalidate();
+            window->resize(window->sizeHint());
+        }
         keepWindowOnScreen();
     }
 }
